@@ -1,0 +1,67 @@
+#include "common/course_index.h"
+
+#include "common/course_script.h"
+#include "common/data_files.h"
+
+namespace talvern {
+namespace {
+
+bool HasMore(DosFile& script) {
+  return !LibErrorFlag(script) && !DosAtEof(script);
+}
+
+int HoleNumber(std::string_view keywordLine) {
+  const std::string line = TrimRight(keywordLine);
+  return TextToInt(After(line, line.size() - 2));
+}
+
+// Inside a block the keywords count only in capitals, and in comments too.
+void ScanHoleBlock(DosFile& script, int hole, CourseIndex& index) {
+  const std::pair<std::string_view, CourseIndex::ByHole*> sections[] = {
+      {"BEGIN DESCRIPTION", &index.Descriptions},
+      {"BEGIN VARIABLES", &index.Variables},
+      {"BEGIN LANDSCAPE", &index.Landscapes},
+      {"BEGIN GREEN", &index.Greens}};
+  const bool isOnCourse = hole >= 1 && hole <= HOLES_PER_ROUND;
+  while (HasMore(script)) {
+    const std::string line = DosReadLine(script);
+    for (const auto& [keyword, offsets] : sections) {
+      if (isOnCourse && Contains(line, keyword)) (*offsets)[hole - 1] = DosGetPos(script);
+    }
+    if (Contains(line, "END HOLE")) return;
+  }
+}
+
+}  // namespace
+
+std::optional<CourseIndex> ScanScript(DosFile& script, const ScanProgress& progress) {
+  CourseIndex index;
+  int blocks = 0;
+  while (HasMore(script)) {
+    const std::string line = Upper(DosReadLine(script));
+    if (IsComment(line)) continue;
+    if (Contains(line, "BEGIN GLOBAL VARIABLES")) index.Globals = DosGetPos(script);
+    if (Contains(line, "BEGIN TOURNAMENT")) index.Tournament = DosGetPos(script);
+    if (Contains(line, "BEGIN HOLE")) {
+      ScanHoleBlock(script, HoleNumber(line), index);
+      ++blocks;
+      if (progress) progress(blocks);
+    }
+  }
+  if (LibErrorFlag(script)) return std::nullopt;
+  return index;
+}
+
+FileResult BuildCourseIndex(std::string_view scriptName, std::string_view indexName,
+                            const ScanProgress& progress) {
+  DosFile script = DosOpen(scriptName);
+  if (!script.Handle.Opened()) return script.Handle.Opened();
+  const std::optional<CourseIndex> index = ScanScript(script, progress);
+  if (!index) return {FileStatus::Refused};
+  // An old index is written over, not emptied first: other stations have nothing to wait for.
+  SharedFile file = OpenOrCreate(indexName);
+  if (const FileResult written = file.Extend(0, Encode(*index)); !written) return written;
+  return file.SetLength(INDEX_FILE_BYTES);
+}
+
+}  // namespace talvern
