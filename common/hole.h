@@ -1,7 +1,6 @@
 // One hole of a course in memory: its map, its green and where things lie on them.
 //
-// Rows count from 0 at the top (north), columns from 1. A map cell is 7 yards wide and 14 deep, a
-// cell of the green 2 feet wide and 4 deep.
+// Rows count from 0 at the top (north), columns from 1.
 #pragma once
 
 #include <array>
@@ -10,6 +9,10 @@
 #include "platform/cp437.h"
 
 namespace talvern {
+
+// On both grids a cell is twice as deep as it is wide.
+inline constexpr int MAP_COL_YARDS = 7;
+inline constexpr int GREEN_COL_FEET = 2;
 
 inline constexpr int MAP_ROW_CHARS = 80;
 inline constexpr int MAX_MAP_ROWS = 50;

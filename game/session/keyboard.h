@@ -1,0 +1,25 @@
+// The game's one source of keys: the caller's line and the local keyboard alike.
+#pragma once
+
+#include <optional>
+
+#include "game/session/game.h"
+
+namespace talvern::grevin {
+
+// Without waiting. Ends the session after a hang-up.
+std::optional<Key> ReadKey(Game& game);
+
+// Sleeps until a key comes, with the watchdog running.
+Key AwaitKey(Game& game);
+
+// Until one of these keys comes, in either case, or Enter, which stands for the usual answer.
+char AwaitAnswer(Game& game, std::string_view answers, char usual);
+
+// After a message: half a minute without a key counts as Enter.
+Key AwaitMessageKey(Game& game);
+
+// Lets a last word be read: until a fresh key comes or the time is over, with no watchdog.
+void AwaitPartingKey(Game& game, Duration limit);
+
+}  // namespace talvern::grevin

@@ -1,0 +1,32 @@
+// Reading the players' slots and saving this station's own. In a practice round the loads and saves
+// do nothing.
+#pragma once
+
+#include "game/session/game.h"
+
+namespace talvern::grevin {
+
+// Refreshes the other players in Slots. A slot that is locked stays as it was last read.
+void LoadPlayerSlots(Game& game);
+
+// The player as the file is to hold them: with their own limits, and with their card.
+SlotRec SlotToStore(const Game& game);
+
+// One try at storing it, record and card in one write under the slot's lock.
+FileResult StoreOwnSlot(const Game& game);
+
+// Waits for as long as the slot is locked. Does nothing before the login.
+void SavePlayerSlot(Game& game);
+
+// The save that follows every change during a session: checks the data files first.
+void SaveProgress(Game& game);
+
+// Stores the card, to which a hole has just been added, in one piece with the score it belongs to.
+inline void SaveHoleScore(Game& game) {
+  SaveProgress(game);
+}
+
+// Saves the own slot and reads all the others, for the pages that show them.
+void RefreshPlayers(Game& game);
+
+}  // namespace talvern::grevin
