@@ -21,7 +21,7 @@ inline constexpr int PLAYERS_FILE_BYTES = MAX_PLAYERS * PLAYER_SLOT_BYTES + PLAY
 inline constexpr ByteRange TailRecord{PLAYERS_FILE_BYTES - PLAYER_REC_BYTES, PLAYER_REC_BYTES};
 
 // A byte just past the file, locked from the check that a name or password is unused until it is
-// written, so that two stations cannot hand out the same one. Take it after the slot's lock.
+// written, so that two stations cannot hand out the same one. Its holder waits for nothing.
 inline constexpr ByteRange ROSTER_RANGE{PLAYERS_FILE_BYTES, 1};
 
 // Plain in memory, scrambled in the file.

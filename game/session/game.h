@@ -45,7 +45,7 @@ struct Replay {
   bool ReplayReady = false;
   PlayerRec ShotBackup;  // the player just before it
   int PrevClub = 0;
-  std::string PrevClubCode;
+  std::string_view PrevClubCode;
   int PrevAim = 0;  // of a shot after its push or pull, of a putt before its alignment
   int PrevFlight = 0;
   int PrevPower = 0;

@@ -13,9 +13,9 @@ namespace {
 constexpr Pen FAREWELL_PEN{{BLINK + BLACK, GREY}, {BLINK + WHITE, BLACK}};
 constexpr float FAREWELL_SECONDS = 5.0f;
 
-Ending RunToEnd(Game& game, const std::function<void(Game&)>& session) {
+Ending RunToEnd(const std::function<void()>& session) {
   try {
-    session(game);
+    session();
     return Ending::Normal;
   } catch (const SessionEnd& end) {
     return end.Why;
@@ -78,8 +78,8 @@ void LeaveScreens(Game& game, Ending why) {
 }  // namespace
 
 // Nothing after RunToEnd waits for a key or runs the watchdog, so there is no second ending.
-int RunSession(Game& game, const std::function<void(Game&)>& session) {
-  const Ending why = RunToEnd(game, session);
+int RunSession(Game& game, const std::function<void()>& session) {
+  const Ending why = RunToEnd(session);
   if (why == Ending::OutOfMemory) RingBell(game);
   const std::string_view farewell = game.CurrentSlot ? WatchdogMessage(why) : "";
   if (!farewell.empty()) {

@@ -8,7 +8,10 @@ namespace talvern::grevin {
 void LoadPlayerSlots(Game& game) {
   if (game.PracticeRound) return;
   CheckDataFiles(game);
-  const SharedFile players(PLAYERS_FILE, OpenMode::Read);
+  ReadOtherPlayers(game, SharedFile(PLAYERS_FILE, OpenMode::Read));
+}
+
+void ReadOtherPlayers(Game& game, const SharedFile& players) {
   const Roster roster = ReadRoster(players);
   game.FreeSlotFound = false;
   for (int slot = 0; slot < MAX_PLAYERS; ++slot) {

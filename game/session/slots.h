@@ -8,6 +8,8 @@ namespace talvern::grevin {
 
 // Refreshes the other players in Slots. A slot that is locked stays as it was last read.
 void LoadPlayerSlots(Game& game);
+// The same from a file that is open already, with no check and no wait.
+void ReadOtherPlayers(Game& game, const SharedFile& players);
 
 // The player as the file is to hold them: with their own limits, and with their card.
 SlotRec SlotToStore(const Game& game);

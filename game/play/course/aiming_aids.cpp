@@ -27,8 +27,8 @@ std::vector<Label> ShowCompass(Game& game, Spot centre) {
   std::vector<Label> shown;
   SetColor(game, BRIGHT_PEN);
   for (const Label& label : COMPASS) {
-    const Spot start{centre.Row + label.Offset.Row, centre.Col + label.Offset.Col};
-    const Spot end{start.Row + label.RoomBelow, start.Col + Length(label.Text) - 1};
+    const Spot start = centre + label.Offset;
+    const Spot end = start + Spot{label.RoomBelow, Length(label.Text) - 1};
     if (!IsInPane(start) || !IsInPane(end)) continue;
     PrintAt(game, start.Row, start.Col, label.Text);
     shown.push_back(label);
@@ -107,7 +107,7 @@ void DrawAimCompass(Game& game) {
   for (const auto& [text, offset, room] : ShowCompass(game, centre)) {
     std::string covered;
     for (int i = 0; i < Length(text); ++i) {
-      covered += CellAt(game, {ball.Row + offset.Row, ball.Col + offset.Col + i});
+      covered += CellAt(game, ball + offset + Spot{0, i});
     }
     LocateCursor(game, centre.Row + offset.Row, centre.Col + offset.Col);
     PrintMapRow(game, covered);

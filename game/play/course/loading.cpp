@@ -3,6 +3,7 @@
 #include "common/course_script.h"
 #include "game/play/course/course_files.h"
 #include "game/play/course/hole_stats.h"
+#include "game/play/course/views.h"
 #include "game/session/file_waits.h"
 #include "game/session/keyboard.h"
 
@@ -21,23 +22,16 @@ void ReadScript(Game& game, auto readSections) {
   WaitForFile(game, WAITING_FOR_SCRIPT, attempt, 1s);
 }
 
-// A stored position may be damaged, or the hole may have been redrawn under it.
-bool LiesOnHole(const Game& game) {
-  const PlayerRec& player = CurrentPlayer(game);
-  if (player.OnGreen) return GreenGrid::Holds(player.BallGreenRow, player.BallGreenCol);
-  return game.MapRows.At(Round(player.BallMapRow), Round(player.BallMapCol)) != OUT_OF_BOUNDS;
-}
-
+// A stored position may be damaged, or the hole may have been redrawn under it: then, as at the
+// first stroke, the ball goes on the tee.
 void PlaceBall(Game& game) {
   PlayerRec& player = CurrentPlayer(game);
-  if (player.Stroke > 1 && LiesOnHole(game)) {
-    player.BallMapCol = Real(Round(player.BallMapCol));
-    player.BallMapRow = Real(Round(player.BallMapRow));
-    return;
-  }
-  player.BallMapCol = Real(CurrentHole(game).TeeCol);
-  player.BallMapRow = Real(CurrentHole(game).TeeRow);
+  const Spot ball = BallSpot(player);
+  const bool liesOnHole =
+      player.OnGreen ? GreenGrid::Holds(ball.Row, ball.Col) : CellAt(game, ball) != OUT_OF_BOUNDS;
+  if (player.Stroke > 1 && liesOnHole) return PutBallOnMap(player, MapSpot(player));
   player.OnGreen = false;
+  PutBallOnMap(player, {CurrentHole(game).TeeRow, CurrentHole(game).TeeCol});
 }
 
 }  // namespace

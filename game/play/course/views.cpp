@@ -12,10 +12,6 @@ namespace {
 // view.
 constexpr int BALL_VIEW_COL = 21;
 
-Spot MapSpot(const PlayerRec& player) {
-  return {Round(player.BallMapRow), Round(player.BallMapCol)};
-}
-
 Spot GreenSpot(const PlayerRec& player) {
   return {player.BallGreenRow, player.BallGreenCol};
 }
@@ -53,6 +49,19 @@ void DrawWindow(Game& game, const auto& grid, Spot ball, Redraw redraw) {
 
 }  // namespace
 
+int ColumnsBetween(Spot one, Spot other) {
+  return 2 * std::abs(one.Row - other.Row) + std::abs(one.Col - other.Col);
+}
+
+Spot MapSpot(const PlayerRec& player) {
+  return {Round(player.BallMapRow), Round(player.BallMapCol)};
+}
+
+void PutBallOnMap(PlayerRec& player, Spot cell) {
+  player.BallMapRow = Real(cell.Row);
+  player.BallMapCol = Real(cell.Col);
+}
+
 Spot BallSpot(const PlayerRec& player) {
   return player.OnGreen ? GreenSpot(player) : MapSpot(player);
 }
@@ -70,10 +79,8 @@ char CellAt(const Game& game, Spot spot) {
 
 int DistanceToPin(const Game& game) {
   const PlayerRec& player = CurrentPlayer(game);
-  const Spot ball = BallSpot(player);
-  const Spot target = TargetSpot(game);
   const int columnWidth = player.OnGreen ? GREEN_COL_FEET : MAP_COL_YARDS;
-  return (2 * std::abs(target.Row - ball.Row) + std::abs(target.Col - ball.Col)) * columnWidth;
+  return ColumnsBetween(BallSpot(player), TargetSpot(game)) * columnWidth;
 }
 
 void DrawMapView(Game& game, Redraw redraw) {

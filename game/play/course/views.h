@@ -11,14 +11,22 @@ struct Spot {
   int Col = 0;
 
   bool operator==(const Spot&) const = default;
+  Spot operator+(Spot offset) const { return {Row + offset.Row, Col + offset.Col}; }
+  void operator+=(Spot offset) { *this = *this + offset; }
 };
+
+// Rows and columns added, not measured across, with a row counting as two columns.
+int ColumnsBetween(Spot one, Spot other);
+
+Spot MapSpot(const PlayerRec& player);
+void PutBallOnMap(PlayerRec& player, Spot cell);
 
 // On the green's grid if the player is on the green, else on the map.
 Spot BallSpot(const PlayerRec& player);
 Spot TargetSpot(const Game& game);
 char CellAt(const Game& game, Spot spot);
 
-// Rows and columns added, not measured across: yards on the map, feet on the green.
+// Yards on the map, feet on the green.
 int DistanceToPin(const Game& game);
 
 // Over a slow line the rows are worth sending only when they must be.
