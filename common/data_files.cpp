@@ -19,7 +19,7 @@ FileResult CopyContents(const SharedFile& source, SharedFile& copy) {
   const Result<std::int64_t> size = source.Size();
   if (!size) return size;
   for (std::int64_t offset = 0; offset < *size; offset += COPY_BUFFER_BYTES) {
-    const Result<std::string> buffer =
+    Result<std::string> buffer =
         source.Read({offset, std::min<std::int64_t>(COPY_BUFFER_BYTES, *size - offset)});
     if (!buffer) return buffer;
     if (const FileResult written = copy.Extend(offset, *buffer); !written) return written;

@@ -54,8 +54,9 @@ DecodedKey DecodeControlSequence(std::string_view input) {
     if (input[3] < 'A' || input[3] > 'E') return {4, std::nullopt};
     return {4, FunctionKey(input[3] - 'A' + 1)};
   }
-  const std::size_t last = input.find_first_not_of("0123456789;", 2);
+  const std::size_t last = input.find_first_not_of("0123456789:;<=>?", 2);
   if (last == std::string_view::npos) return {};
+  if (CodeOf(input[last]) < ' ') return {last, std::nullopt};  // broken off by the next key
   if (input[last] != '~') return {last + 1, Find(LETTER_KEYS, input[last])};
   int number = 0;
   for (std::size_t i = 2; i < last && input[i] != ';'; ++i) {
@@ -74,7 +75,10 @@ DecodedKey DecodeEscape(std::string_view input) {
 
 DecodedKey DecodeCharacter(std::string_view input) {
   const std::size_t length = Utf8Length(input[0]);
-  if (input.size() < length) return {};
+  for (std::size_t i = 1; i < length; ++i) {
+    if (i == input.size()) return {};
+    if ((CodeOf(input[i]) & 0xC0) != 0x80) return {i, std::nullopt};  // broken off by the next key
+  }
   const std::optional<char> character = ToCp437(DecodeUtf8(input.substr(0, length)));
   // The glyphs that share a code with a control key must not act as that key.
   if (!character || CodeOf(*character) <= RUBOUT) return {length, std::nullopt};

@@ -42,10 +42,17 @@ void OnCrash(int number) {
 }
 
 void CatchCrashes() {
+  // A stack of its own, in case the crash is that the usual one is used up.
+  static std::array<char, 65536> spareStack;
+  const stack_t stack{.ss_sp = spareStack.data(), .ss_size = spareStack.size()};
+  if (stack_t found{}; sigaltstack(nullptr, &found) == 0 && found.ss_flags == SS_DISABLE) {
+    sigaltstack(&stack, nullptr);
+  }
   struct sigaction action {};
   action.sa_handler = OnCrash;
-  action.sa_flags = SA_RESETHAND;
-  for (int number : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGQUIT}) {
+  action.sa_flags = SA_RESETHAND | SA_ONSTACK;
+  for (int number : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGQUIT, SIGTRAP, SIGSYS, SIGUSR1,
+                     SIGUSR2, SIGALRM, SIGXCPU}) {
     sigaction(number, &action, nullptr);
   }
 }

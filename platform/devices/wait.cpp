@@ -91,6 +91,8 @@ void WaitForInput(Instant deadline) {
 }
 
 void Linger(Duration pause) {
+  devices::FlushLine();
+  devices::RefreshTerminal();
   Poll({{-1, 0, 0}}, pause);
 }
 

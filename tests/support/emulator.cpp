@@ -40,7 +40,14 @@ void Emulator::Feed(std::string_view bytes) {
     }
     bytes = converted;
   }
-  vterm_input_write(terminal_.get(), bytes.data(), bytes.size());
+  // The library garbles a glyph that it is fed in two pieces.
+  unfed_ += bytes;
+  std::size_t whole = 0;
+  while (whole < unfed_.size() && whole + Utf8Length(unfed_[whole]) <= unfed_.size()) {
+    whole += Utf8Length(unfed_[whole]);
+  }
+  vterm_input_write(terminal_.get(), unfed_.data(), whole);
+  unfed_.erase(0, whole);
 }
 
 void Emulator::Resize(int rows, int cols) {

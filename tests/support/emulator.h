@@ -37,6 +37,7 @@ class Emulator {
   Kind kind_;
   std::unique_ptr<VTerm, void (*)(VTerm*)> terminal_;
   std::string recent_;
+  std::string unfed_;
 };
 
 }  // namespace talvern::testing
