@@ -25,13 +25,16 @@ LeaderRec EntryFor(const Game& game, int slot) {
 
 }  // namespace
 
-LeaderList BuildLeaderList(Game& game) {
+LeaderList BuildLeaderList(Game& game, std::optional<int> roundJustPlayed) {
   RefreshPlayers(game);
   LeaderList leaders;
   for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
     const PlayerRec& player = game.Slots[slot];
-    if (!IsFreeSlot(player) && player.TourneyNumber == game.CurrentTourneyNumber) {
-      leaders.push_back(EntryFor(game, slot));
+    if (IsFreeSlot(player) || player.TourneyNumber != game.CurrentTourneyNumber) continue;
+    LeaderRec& entry = leaders.emplace_back(EntryFor(game, slot));
+    if (roundJustPlayed && slot == game.CurrentSlot) {
+      entry.Round = *roundJustPlayed;
+      entry.Hole = HOLES_PER_ROUND;
     }
   }
   std::ranges::stable_sort(leaders, std::greater{}, RankKey);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/session/game.h"
@@ -17,6 +18,8 @@ using LeaderList = std::vector<LeaderRec>;
 
 // The players of the current tournament as they last saved, best first. At equal scores the one
 // further on leads, and after that the lower slot.
-LeaderList BuildLeaderList(Game& game);
+//
+// With a round just played, this station's player is still on its last hole.
+LeaderList BuildLeaderList(Game& game, std::optional<int> roundJustPlayed = std::nullopt);
 
 }  // namespace talvern::grevin
