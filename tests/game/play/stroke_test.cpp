@@ -1,0 +1,157 @@
+#include "common/course_script.h"
+#include "game/play/course/course_files.h"
+#include "game/play/course/loading.h"
+#include "game/play/course/views.h"
+#include "game/play/meters.h"
+#include "game/play/putt.h"
+#include "game/play/replay.h"
+#include "game/play/shot.h"
+#include "game/session/slots.h"
+#include "game/session/watchdog.h"
+#include "tests/game/fixture.h"
+
+namespace talvern::testing {
+namespace {
+
+using namespace grevin;
+
+class Stroke : public GameTest {
+ protected:
+  void Load(const HolePlan& plan) {
+    WriteCourse("TESTLINK", plan);
+    LogIn();
+    LoadHole(game_);
+    game_.WindSpeed = 0;
+  }
+
+  // From the tee, with the green position that an earlier hole might have left.
+  void TeeOff(const Swing& swing) {
+    Player() = {.BallMapCol = 16.0f, .BallMapRow = 18.0f, .BallGreenCol = 22, .BallGreenRow = 10};
+    KeepForReplay(game_, swing);
+    PlayShot(game_, swing, Take::Live);
+  }
+
+  static HolePlan Covered(char terrain, int firstRow, int lastRow) {
+    HolePlan plan;
+    for (int row = firstRow; row <= lastRow; ++row) plan.Map[row].assign(29, terrain);
+    return plan;
+  }
+};
+
+TEST_F(Stroke, PenaltiesAreCountedAndTheBallGoesBackToDryLand) {
+  struct Case {
+    char Terrain;
+    int Penalty;
+    int Row;
+    const char* Message;
+  };
+  for (const Case& each : {Case{'^', 1, 16, "in the drink"},
+                           {'X', 1, 16, "ball is gone"},
+                           {'H', 1, 16, "ball is gone"},
+                           {'O', 2, 18, "Out of bounds"}}) {
+    Load(Covered(each.Terrain, 8, 15));
+    TeeOff({SAND_WEDGE, "SW", 0, 20, 39});
+    EXPECT_TRUE(ScreenHas(each.Message)) << ScreenText();
+    EXPECT_EQ(Player().Stroke, 2 + each.Penalty);
+    EXPECT_EQ(Player().PenaltyStrokes, each.Penalty);
+    EXPECT_EQ(MapSpot(Player()).Row, each.Row);
+  }
+}
+
+TEST_F(Stroke, ABallInTheWaterBesideTheGreenIsNotOnIt) {
+  HolePlan plan;
+  for (int row = 5; row <= 7; ++row) plan.Map[row].replace(18, 11, "^^^^^^^^^^^");
+  Load(plan);
+  Player() = {.BallMapCol = 21.0f, .BallMapRow = 8.0f, .BallGreenCol = 22, .BallGreenRow = 10};
+  PlayShot(game_, {SAND_WEDGE, "SW", 0, 20, 3}, Take::Live);
+  EXPECT_FALSE(Player().OnGreen);
+  EXPECT_EQ(Player().PenaltyStrokes, 1);
+}
+
+TEST_F(Stroke, NoShotRestsOutOfBoundsAndEveryReplayEndsWhereItsShotDid) {
+  HolePlan plan = Covered('T', 15, 16);
+  for (int row = 0; row <= 3; ++row) plan.Map[row] = "O";
+  std::swap(plan.Green[6], plan.Green[10]);  // the cup's row that rounds least kindly
+  Load(plan);
+  int greens = 0;
+  int trees = 0;
+  for (int shot = 0; shot < 600; ++shot) {
+    Swing swing{shot % 9, "DR", 0, 14 + shot % 13, 39 - shot % 7};
+    TeeOff(swing);
+    const PlayerRec live = Player();
+    greens += live.OnGreen;
+    trees += game_.Last.PrevHitTree;
+    if (!live.OnGreen) {
+      ASSERT_NE(CellAt(game_, MapSpot(live)), OUT_OF_BOUNDS) << shot;
+    }
+    Player() = game_.Last.ShotBackup;
+    swing.AimAngle = game_.Last.PrevAim;
+    PlayShot(game_, swing, Take::Replay);
+    ASSERT_EQ(Player(), live) << shot;
+  }
+  EXPECT_GT(greens, 30);
+  EXPECT_GT(trees, 30);
+}
+
+TEST_F(Stroke, AShotThatRestsInsideTheGreenStaysOnIt) {
+  HolePlan plan;
+  std::swap(plan.Green[6], plan.Green[10]);
+  Load(plan);
+  for (int yards = 169; yards <= 174; ++yards) {  // up to 20 feet past the cup
+    Player() = {.BallMapCol = 16.0f, .BallMapRow = 18.0f};
+    game_.Last.PrevShotDistance = yards;
+    PlayShot(game_, {6, "5I", 0, 20, 39}, Take::Replay);
+    EXPECT_TRUE(Player().OnGreen) << yards;
+  }
+}
+
+TEST_F(Stroke, PuttsAreCountedAndALowCupCanBeReached) {
+  HolePlan plan;
+  plan.Green.resize(38, plan.Green[0]);
+  std::swap(plan.Green[10], plan.Green[34]);
+  Load(plan);
+  Player() = {.Stroke = 2, .BallGreenCol = 22, .BallGreenRow = 36, .OnGreen = true};
+  EXPECT_EQ(PlayPutt(game_, {0, "", 0, 20, 15}, Take::Live), PuttResult::Holed);
+  EXPECT_EQ(Player().Stroke, 2);
+  EXPECT_EQ(Player().HolePutts, 1);
+
+  Player() = {.Stroke = 2, .BallGreenCol = 18, .BallGreenRow = 34, .OnGreen = true};
+  EXPECT_EQ(PlayPutt(game_, {0, "", 90, 20, 10}, Take::Live), PuttResult::Gimmie);
+  EXPECT_EQ(Player().Stroke, 3);
+  EXPECT_EQ(Player().HolePutts, 2);
+}
+
+TEST_F(Stroke, AFullBarTakes39TicksAtAnEvenPace) {
+  Load({});
+  Station station([&] { EXPECT_EQ(RunPowerMeter(game_), 39); });
+  ASSERT_TRUE(station.RunUntil([] { return TextAt(23, 40, 1) == "█"; }));
+  const Instant start = Now();
+  for (int step = 2; step <= 39; ++step) {
+    ASSERT_TRUE(station.RunUntil([&] { return TextAt(23, 39 + step, 1) == "█"; }));
+    EXPECT_EQ(Now() - start, (step - 1) * TICK);
+  }
+  ASSERT_TRUE(station.Ends());
+  EXPECT_EQ(Now() - start, 39 * TICK);
+}
+
+TEST_F(Stroke, AnInvalidHoleEndsTheSession) {
+  LogIn();
+  for (const HolePlan& plan : {HolePlan{.Par = 6}, HolePlan{.Green = {"", ""}}}) {
+    WriteCourse("TESTLINK", plan);
+    Station station([&] { EXPECT_THROW(LoadHole(game_), SessionEnd); });
+    EXPECT_TRUE(station.Shows("NEXT HOLE IS INVALID!"));
+    EXPECT_TRUE(station.Ends());
+  }
+}
+
+TEST_F(Stroke, AnIndexFromTheLastCenturyIsStale) {
+  namespace fs = std::filesystem;
+  Load({});
+  const auto longAgo = fs::last_write_time("TESTLINK.NDX") - std::chrono::years(35);
+  WriteFile("TESTLINK.NDX", std::string(INDEX_FILE_BYTES, '\0'));
+  fs::last_write_time("TESTLINK.NDX", longAgo);
+  EXPECT_NE(LoadCourseIndex(game_).Greens[17], 0);
+}
+
+}  // namespace
+}  // namespace talvern::testing
