@@ -1,0 +1,82 @@
+#include "tests/game/fixture.h"
+#include "tests/support/process.h"
+
+namespace talvern::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One call to a board that writes the same password for everybody.
+struct Call {
+  Call(const std::string& dropFile, const std::string& name, const char* lineEnd) {
+    std::vector<std::string> lines(52, "0");
+    lines[0] = "COM7";
+    lines[2] = "8";
+    lines[9] = name;
+    lines[13] = "SECRET";
+    lines[18] = "60";
+    lines[19] = "GR";
+    std::string text;
+    for (const std::string& line : lines) text += line + lineEnd;
+    fs::create_directory(fs::path(dropFile).parent_path());
+    WriteFile(dropFile, text);
+    Door.emplace(Launch{.Command = {"./door.sh", dropFile}, .Terminal = &Line});
+  }
+
+  // A caller's extra keys of one moment are dropped, so each waits for its question.
+  void Answer(std::string_view question, std::string_view key) {
+    ASSERT_TRUE(Line.Shows(question));
+    Line.Send(key);
+  }
+
+  void SignUp() {
+    Answer("Are you a new Grevin player", "y");
+    Answer("(C)olor or (M)ono", "c");
+    Answer("Enter Option (1-4)", "4");
+  }
+
+  Pty Line{Emulator::Kind::Caller};
+  std::optional<Process> Door;
+};
+
+class DoorScript : public GameTest {};
+
+TEST_F(DoorScript, TellsTwoCallersApartAndBringsOneBackAfterAHangUp) {
+  fs::copy_file(SourcePath("game/door.sh"), "door.sh");
+  fs::create_symlink(ProgramPath("grevin"), "grevin");
+  StoreConfig({.BbsMode = 'Y', .DropFilePath = ""});
+  {
+    Call bob("node1/DOOR.SYS", "Bob", "\r\n");
+    Call eve("node2/door.sys", "Eve", "\n");
+    bob.SignUp();
+    EXPECT_EQ(bob.Door->Wait(), 0);
+    eve.SignUp();
+    EXPECT_EQ(eve.Door->Wait(), 0);
+  }
+  PlayerRec stored = StoredPlayer(1);
+  EXPECT_EQ(stored.PlayerName.Trimmed(), "BOB");
+  EXPECT_NE(stored.Password, StoredPlayer(2).Password);
+
+  Call eve("node1/DOOR.SYS", "Eve", "\r\n");
+  Call bob("node2/door.sys", "Bob", "\n");
+  EXPECT_TRUE(eve.Line.Shows("WELCOME, EVE!"));
+  bob.Answer("Enter Option (1-4)", "1");
+  bob.Answer("FIRST TEE", " ");
+  bob.Answer("Enter a selection", "\r");
+  bob.Answer("Enter club", "\r");
+  bob.Answer("Enter direction", "\r");
+  bob.Answer("ENTER=Set Flight", "\r");
+  bob.Answer("set power", "\r");
+  ASSERT_TRUE(bob.Line.RunUntil([&] { return !bob.Line.Has("set power"); }));
+  bob.Line.HangUp();
+  EXPECT_EQ(bob.Door->Wait(), 0);
+  stored = StoredPlayer(1);
+  EXPECT_GT(stored.Stroke + stored.Hole, 2);
+  EXPECT_TRUE(IsOnLine(StoredPlayer(2)));
+
+  Call again("node2/door.sys", "Bob", "\n");
+  EXPECT_TRUE(again.Line.Shows("WELCOME BACK, BOB!"));
+}
+
+}  // namespace
+}  // namespace talvern::testing
