@@ -1,0 +1,143 @@
+// Both real programs, and many of them, on one folder.
+#include <deque>
+#include <set>
+
+#include "tests/game/fixture.h"
+#include "tests/support/process.h"
+
+namespace talvern::testing {
+namespace {
+
+struct User {
+  explicit User(std::string_view program)
+      : Program({.Command = {ProgramPath(program)}, .Terminal = &Terminal}) {}
+
+  // Each question is awaited, because both programs drop the keys typed ahead of one.
+  void Answer(std::initializer_list<std::pair<std::string_view, std::string_view>> dialogue) {
+    for (const auto& [question, keys] : dialogue) {
+      if (::testing::Test::HasFailure()) return;
+      ASSERT_TRUE(Terminal.Shows(question));
+      Terminal.Send(keys);
+    }
+  }
+
+  // In the game's sign-up form the label of the field being asked for blinks.
+  void Fill(int row, const std::string& text) {
+    ASSERT_TRUE(Terminal.RunUntil([&] { return Terminal.Screen().LookAt(row, 18).Blinks; }))
+        << Terminal.Screen().Text();
+    Terminal.Send(text + "\r");
+  }
+
+  Pty Terminal;
+  Process Program;
+};
+
+class Together : public GameTest {
+ protected:
+  Together() { WriteFile("GREVIN.EXE", ""); }
+
+  const std::string wholeForm_ = Repeated('\r', 13);
+};
+
+TEST_F(Together, APlayerAddedByTheOperatorPractisesOnACourseAddedByTheOperator) {
+  WriteCourse("PINES", {.Par = 5});
+  User op("grevman");
+  op.Answer({{"PLAYER MAINTENANCE", "p"},
+             {"B) ADD A NEW PLAYER", "b"},
+             {"PLAYER'S NAME OR HANDLE", "bob\rswordfish\r\r\r"},
+             {"B) ADD A NEW PLAYER", "x"},
+             {"start a new player file.", "c"},
+             {"B) ADD AN AVAILABLE", "b"},
+             {"COURSE FILENAME:", "pines\r"},
+             {"B) ADD AN AVAILABLE", ""}});
+  PlayerRec bob = StoredPlayer(1);
+  bob.FirstDate = "01/02/2026";  // spares him the first session's pages
+  StorePlayer(1, bob);
+
+  User player("grevin");
+  player.Answer({{"Enter your password", "swordfish\r"},
+                 {"WELCOME, BOB!", "2"},
+                 {"PLAY WHICH COURSE", "1\r"},
+                 {"START ON WHICH HOLE", "7\r"},
+                 {"PAR   : 5", "q"}});
+  EXPECT_EQ(player.Program.Wait(), 0);
+}
+
+TEST_F(Together, AFinisherWinsWhenTheNextTournamentStarts) {
+  PlayerRec alice = StoredPlayer(0);
+  alice.Round = 5;
+  alice.ToPar = -3;
+  alice.Finished = true;
+  StorePlayer(0, alice);
+  User op("grevman");
+  op.Answer({{"TOURNAMENT MAINTENANCE", "t"},
+             {"D) START A NEW TOURNAMENT", "d"},
+             {"Start a new tournament (Y or N) ? : N", "y"},
+             {"Start a new tournament (Y or N) ? : Y", "\r"},
+             {"TOURNAMENT NAME", wholeForm_},
+             {"ATTENTION!", " "},
+             {"Is everything OK", "\r"},
+             {"HOLE #18 SPONSOR", "\x1b"},
+             {"The new tournament is now in effect.", " "}});
+  User player("grevin");
+  player.Answer({{"Enter your password", "secret\r"},
+                 {"1) Play in the current tournament", "1"},
+                 {"PRESS A KEY TO SEE WHO WON!", " "},
+                 {"1ST PLACE: ALICE (-3)", " "},
+                 {"PRESS A KEY TO GO TO THE FIRST TEE!", " "},
+                 {"ROUND   : 1 of 4", "q"}});
+  EXPECT_EQ(player.Program.Wait(), 0);
+  EXPECT_EQ(StoredPlayer(0).TourneysWon, 1);
+}
+
+TEST_F(Together, AnEditReachesAPlayerAfterTheCurrentHole) {
+  PlayerRec alice = StoredPlayer(0);
+  alice.Stroke = 2;
+  alice.OnGreen = true;
+  alice.BallGreenRow = 10;
+  alice.BallGreenCol = 21;  // two feet left of the cup
+  StorePlayer(0, alice);
+  User player("grevin");
+  player.Answer({{"Enter your password", "secret\r"}, {"Options Menu", "1"}, {"2 ft", "\r"}});
+  User op("grevman");
+  op.Answer({{"TOURNAMENT MAINTENANCE", "t"},
+             {"B) EDIT TOURNAMENT", "b"},
+             {"TOURNAMENT NAME", "Midsummer Cup  " + wholeForm_},
+             {"Is everything OK", "\r"},
+             {"HOLE #18 SPONSOR", "\x1b"},
+             {"The changes to the tournament have been made.", " "}});
+  // Stopped at once, the first meter pulls the putt by 43 degrees and the second makes it a tap.
+  player.Answer({{"Enter direction", "133\r"},
+                 {"ENTER=Set Alignment", " "},
+                 {"set power", " "},
+                 {"PRESS A KEY TO SEE THE CHANGES!", " "},
+                 {"Welcome to the Midsummer Cup", " "},
+                 {"HOLE  : 2", "q"}});
+  EXPECT_EQ(player.Program.Wait(), 0);
+}
+
+class Crowd : public InFolder {};
+
+TEST_F(Crowd, NinetyNineStationsSignUpAtOnceInAnEmptyFolder) {
+  std::deque<User> users;
+  for (int i = 0; i < MAX_PLAYERS; ++i) users.emplace_back("grevin");
+  for (User& user : users) user.Answer({{"Enter your password", "new\r"}});
+  for (int row : {10, 12, 14}) {
+    for (int i = 0; i < MAX_PLAYERS && !HasFailure(); ++i) users[i].Fill(row, "P" + IntToText(i));
+  }
+  for (User& user : users) user.Answer({{"Options Menu", "5"}});
+  ASSERT_FALSE(HasFailure());
+  for (User& user : users) EXPECT_EQ(user.Program.Wait(), 0);
+
+  std::set<std::string> names;
+  for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
+    const PlayerRec player = StoredPlayer(slot);
+    EXPECT_EQ(player.Password.Trimmed(), player.PlayerName.Trimmed());
+    EXPECT_FALSE(IsOnLine(player) || IsFreeSlot(player));
+    names.insert(player.PlayerName.Trimmed());
+  }
+  EXPECT_EQ(std::ssize(names), MAX_PLAYERS);
+}
+
+}  // namespace
+}  // namespace talvern::testing
