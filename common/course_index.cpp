@@ -57,6 +57,7 @@ FileResult BuildCourseIndex(std::string_view scriptName, std::string_view indexN
   DosFile script = DosOpen(scriptName);
   if (!script.Handle.Opened()) return script.Handle.Opened();
   const std::optional<CourseIndex> index = ScanScript(script, progress);
+  if (script.Error == LibErrorCode::LockViolation) return {FileStatus::Held};
   if (!index) return {FileStatus::Refused};
   // An old index is written over, not emptied first: other stations have nothing to wait for.
   SharedFile file = OpenOrCreate(indexName);

@@ -2,7 +2,6 @@
 
 #include "common/data_files.h"
 #include "common/dates.h"
-#include "common/dos_files.h"
 
 namespace talvern {
 
@@ -26,10 +25,12 @@ bool IsPastLastRound(const TourneyRec& tourney, int round) {
 }
 
 FileResult RebuildTourneyFile(std::string_view name) {
-  if (FileSize(name) == TOURNEY_REC_BYTES) {
-    // Exclusive, because a utility that is still starting a tournament has the file open.
-    return SharedFile(name, OpenMode::Exclusive).Extend(TOURNEY_REC_BYTES, TourneyEndMark);
-  }
+  // Exclusive, because a utility that is still starting a tournament has the file open.
+  SharedFile file(name, OpenMode::Exclusive);
+  const Result<std::int64_t> size = file.Size();
+  if (size == FileStatus::Held) return size;
+  if (size && *size == TOURNEY_REC_BYTES) return file.Extend(TOURNEY_REC_BYTES, TourneyEndMark);
+  file.Close();
   return RebuildDataFile(name, Encode(DefaultTourney()).append(TourneyEndMark));
 }
 
