@@ -2,10 +2,10 @@
 
 #include "common/waiting.h"
 #include "game/pages/pages.h"
+#include "game/pages/pane.h"
 #include "game/play/ball.h"
 #include "game/play/course/hole_stats.h"
 #include "game/session/guard.h"
-#include "game/session/keyboard.h"
 #include "game/session/output.h"
 #include "game/session/slots.h"
 
@@ -76,8 +76,7 @@ void ShowCards(Game& game, int round, int hole) {
     return ShowOwnScoreCard(game, round, Afterwards::WaitForKey);
   }
   ShowOwnScoreCard(game, round, Afterwards::Return);
-  ShowPrompt(game, " PRESS A KEY TO VIEW THE LEADER BOARD", 20);
-  AwaitKey(game);
+  AwaitPageKey(game, " PRESS A KEY TO VIEW THE LEADER BOARD");
   ShowLeaderBoardAfterRound(game, round);
 }
 

@@ -19,7 +19,7 @@ constexpr float LEAD_SECONDS = 0.5f;
 constexpr Pen BAR_PEN{{YELLOW, BLACK}, {GREY, BLACK}};
 constexpr Pen MARK_PEN{{BLINK + YELLOW, GREY}, {BLINK + WHITE, GREY}};
 
-// One cell right of the straight step, on purpose: a key is read after the next block is drawn.
+// Kept on purpose, though it is one cell right of the straight step.
 constexpr int STRAIGHT_MARK_COL = 60;
 
 void DrawBlock(Game& game, int row, int step) {

@@ -1,4 +1,5 @@
-#include "common/course_script.h"
+#include <cmath>
+
 #include "game/play/course/course_files.h"
 #include "game/play/course/loading.h"
 #include "game/play/course/views.h"
@@ -141,6 +142,18 @@ TEST_F(Stroke, AnInvalidHoleEndsTheSession) {
     Station station([&] { EXPECT_THROW(LoadHole(game_), SessionEnd); });
     EXPECT_TRUE(station.Shows("NEXT HOLE IS INVALID!"));
     EXPECT_TRUE(station.Ends());
+  }
+}
+
+TEST_F(Stroke, ADamagedBallPositionPutsTheBallOnTheTee) {
+  Load({});
+  for (const PlayerRec& stored :
+       {PlayerRec{.Stroke = 3, .BallMapCol = 1e30f, .BallMapRow = std::nanf("")},
+        PlayerRec{.Stroke = 3, .BallGreenCol = 900, .BallGreenRow = -4, .OnGreen = true}}) {
+    Player() = stored;
+    LoadHole(game_);
+    EXPECT_EQ(BallSpot(Player()), (Spot{18, 16}));
+    EXPECT_EQ(Player().Stroke, 3);
   }
 }
 
