@@ -1,7 +1,5 @@
 #include "maint/frame/snapshot.h"
 
-#include "common/data_files.h"
-
 namespace talvern::grevman {
 namespace {
 
@@ -29,9 +27,9 @@ bool PutBack(SharedFile& file, std::string_view snapshot) {
 }
 
 FileResult ReplaceOrKeepContents(SharedFile& file, std::string_view contents) {
-  const Result<std::string> snapshot = TakeSnapshot(file);
+  Result<std::string> snapshot = TakeSnapshot(file);
   if (!snapshot) return snapshot;
-  FileResult replaced = ReplaceContents(file, contents);
+  FileResult replaced = Overwrite(file, contents);
   if (replaced) replaced = file.Sync();
   if (!replaced) PutBack(file, *snapshot);
   return replaced;

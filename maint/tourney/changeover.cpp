@@ -28,7 +28,7 @@ struct Changeover {
 FileResult ProveAccessAndKeep(Changeover& files) {
   for (KeptFile* kept : {&files.Tourney, &files.Winners, &files.Players, &files.Stats}) {
     if (const FileResult access = TestWriteAccess(kept->File); !access) return access;
-    const Result<std::string> snapshot = TakeSnapshot(kept->File);
+    Result<std::string> snapshot = TakeSnapshot(kept->File);
     if (!snapshot) return snapshot;
     kept->Before = *snapshot;
   }
@@ -55,7 +55,7 @@ FileResult WriteAllSlots(SharedFile& file, const Slots& slots) {
 }
 
 FileResult ResetTourneyStats(SharedFile& file) {
-  return ReplaceContents(file, Repeated('\0', STATS_FILE_BYTES));
+  return Overwrite(file, Repeated('\0', STATS_FILE_BYTES));
 }
 
 void TakeBack(Changeover& files) {
