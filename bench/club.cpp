@@ -1,7 +1,7 @@
 #include "bench/club.h"
 
-#include "common/players_file.h"
 #include "common/numbers.h"
+#include "common/players_file.h"
 
 namespace talvern::bench {
 

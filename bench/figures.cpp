@@ -10,9 +10,9 @@
 #include <stdexcept>
 
 #include "bench/golfer.h"
+#include "bench/usage.h"
 #include "common/numbers.h"
 #include "common/players_file.h"
-#include "bench/usage.h"
 #include "game/session/layout.h"
 
 namespace talvern::bench {
@@ -136,11 +136,13 @@ Figure Meters(std::string name, const std::vector<Duration>& times) {
   const Duration sum = std::accumulate(times.begin(), times.end(), Duration{});
   const bool steady = std::ranges::all_of(
       times, [](Duration time) { return std::abs(Ratio(time, FULL_BAR) - 1) <= 0.02; });
-  return {std::move(name), InSeconds(sum / std::ssize(times)) + " (" + IntToText(std::ssize(times)) + ")",
+  return {std::move(name),
+          InSeconds(sum / std::ssize(times)) + " (" + IntToText(std::ssize(times)) + ")",
           InSeconds(FULL_BAR) + " 39 ticks", "2 %", steady};
 }
 
-std::vector<Duration> TimeMeters(Golfer& golfer, int count, const std::function<void()>& meanwhile) {
+std::vector<Duration> TimeMeters(Golfer& golfer, int count,
+                                 const std::function<void()>& meanwhile) {
   std::vector<Duration> times;
   for (int meter = 0; meter < count; ++meter) {
     const std::optional<Duration> time = golfer.TimeFlightMeter(meanwhile);
@@ -199,7 +201,8 @@ Figures Waiting(const Setting& setting) {
   // The utility at its largest, as it shows a player.
   Require(Answer(utilityScreen, "Press Enter to ", "p") &&
               Answer(utilityScreen, "Select the appropriate function", "a") &&
-              Answer(utilityScreen, "Highlight the player to view", "\r") && utilityScreen.Shows("Player Name.."),
+              Answer(utilityScreen, "Highlight the player to view", "\r") &&
+              utilityScreen.Shows("Player Name.."),
           "no player page");
   return {ProcessorTime("Waiting for a key, game", shares[0], shares[3], 0.0005),
           ProcessorTime("Waiting for a key, utility", shares[1], shares[3], 0.0005),
@@ -241,12 +244,12 @@ Figures Crowding(const Setting& setting) {
   const std::vector<Duration> among = TimeMeters(timed, setting.Meters, playing);
   const double total = std::accumulate(shares.begin(), shares.end(), 0.0);
   const BareEcho echo;
-  return {Meters("A full meter bar, alone", alone),
-          Meters("A full meter bar, 99 playing", among),
-          {"99 stations playing at once", InPercent(total),
-           InPercent(aloneShare * MAX_PLAYERS) + " 99 times one alone", InPercent(0.5),
-           total <= 0.5},
-          PeakMemory("Peak memory, game", timed.Id(), echo.Program.Id())};
+  return {
+      Meters("A full meter bar, alone", alone),
+      Meters("A full meter bar, 99 playing", among),
+      {"99 stations playing at once", InPercent(total),
+       InPercent(aloneShare * MAX_PLAYERS) + " 99 times one alone", InPercent(0.5), total <= 0.5},
+      PeakMemory("Peak memory, game", timed.Id(), echo.Program.Id())};
 }
 
 }  // namespace talvern::bench

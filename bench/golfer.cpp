@@ -42,7 +42,9 @@ Golfer::Golfer(Club& club, int slot, Seat seat)
       lastOutput_(Clock::now()) {}
 
 bool Golfer::LogIn() {
-  const auto asked = [&] { return screen_.Has("Enter your password") || screen_.Has("Enter Option"); };
+  const auto asked = [&] {
+    return screen_.Has("Enter your password") || screen_.Has("Enter Option");
+  };
   if (!screen_.RunUntil(asked)) return false;
   if (screen_.Has("Enter your password")) screen_.Send(Club::Password(slot_) + "\r");
   return screen_.Shows("Enter Option");

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -50,18 +51,18 @@ std::int64_t PeakMemory(pid_t process) {
 
 std::vector<double> CoreShares(const std::vector<pid_t>& processes, Duration window,
                                const std::function<void()>& meanwhile) {
-  std::vector<Duration> before;
-  for (pid_t process : processes) before.push_back(ProcessorTime(process));
+  std::vector<Duration> before(processes.size());
+  std::ranges::transform(processes, before.begin(), ProcessorTime);
   const auto start = std::chrono::steady_clock::now();
   while (std::chrono::steady_clock::now() - start < window) {
     meanwhile();
     std::this_thread::sleep_for(1ms);
   }
   const Duration elapsed = std::chrono::steady_clock::now() - start;
-  std::vector<double> shares;
-  for (std::size_t i = 0; i < processes.size(); ++i) {
-    shares.push_back(std::chrono::duration<double>(ProcessorTime(processes[i]) - before[i]) / elapsed);
-  }
+  std::vector<double> shares(processes.size());
+  std::ranges::transform(processes, before, shares.begin(), [&](pid_t process, Duration earlier) {
+    return std::chrono::duration<double>(ProcessorTime(process) - earlier) / elapsed;
+  });
   return shares;
 }
 
