@@ -152,6 +152,23 @@ std::vector<Duration> TimeMeters(Golfer& golfer, int count,
   return times;
 }
 
+// A station that plays alone, for a window and then for some meters.
+struct Solo {
+  double Share = 0;
+  std::vector<Duration> Meters;
+};
+
+Solo PlayAlone(const Setting& setting) {
+  Club club(setting.Installed);
+  Golfer golfer(club, 0);
+  Require(golfer.LogIn(), "no options menu");
+  golfer.TeeOff();
+  Solo solo;
+  solo.Share = CoreShares({golfer.Id()}, setting.Window, [&] { golfer.Play(); }).front();
+  solo.Meters = TimeMeters(golfer, setting.Meters, [] {});
+  return solo;
+}
+
 }  // namespace
 
 Figures Launching(const Setting& setting) {
@@ -212,16 +229,7 @@ Figures Waiting(const Setting& setting) {
 
 // One station plays alone, and then among 98 others.
 Figures Crowding(const Setting& setting) {
-  std::vector<Duration> alone;
-  double aloneShare = 0;
-  {
-    Club club(setting.Installed);
-    Golfer golfer(club, 0);
-    Require(golfer.LogIn(), "no options menu");
-    golfer.TeeOff();
-    aloneShare = CoreShares({golfer.Id()}, setting.Window, [&] { golfer.Play(); }).front();
-    alone = TimeMeters(golfer, setting.Meters, [] {});
-  }
+  const Solo solo = PlayAlone(setting);
   Club club(setting.Installed);
   std::deque<Golfer> crowd;
   for (int slot = 1; slot < MAX_PLAYERS; ++slot) crowd.emplace_back(club, slot);
@@ -245,10 +253,10 @@ Figures Crowding(const Setting& setting) {
   const double total = std::accumulate(shares.begin(), shares.end(), 0.0);
   const BareEcho echo;
   return {
-      Meters("A full meter bar, alone", alone),
+      Meters("A full meter bar, alone", solo.Meters),
       Meters("A full meter bar, 99 playing", among),
       {"99 stations playing at once", InPercent(total),
-       InPercent(aloneShare * MAX_PLAYERS) + " 99 times one alone", InPercent(0.5), total <= 0.5},
+       InPercent(solo.Share * MAX_PLAYERS) + " 99 times one alone", InPercent(0.5), total <= 0.5},
       PeakMemory("Peak memory, game", timed.Id(), echo.Program.Id())};
 }
 

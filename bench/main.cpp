@@ -28,6 +28,9 @@ int main(int argc, char** argv) {
   if (const char* seconds = std::getenv("TALVERN_BENCH_SECONDS")) {
     setting.Window = std::chrono::seconds(std::atoi(seconds));
   }
+  std::printf("The programs of %s, processor time over %lld s\n\n", setting.Installed.c_str(),
+              static_cast<long long>(
+                  std::chrono::duration_cast<std::chrono::seconds>(setting.Window).count()));
   Print({"Figure", "Measured", "Yardstick", "Target", true});
   bool reached = true;
   try {
