@@ -57,7 +57,7 @@ bool IsKept(const Files& after, const std::string& name, const std::string& byte
 // The first offset where the file changed and should not have, if any.
 std::optional<std::size_t> ForbiddenChange(const std::string& name, const std::string& before,
                                            const std::string& after, const MayWrite& may) {
-  if (after.size() < before.size()) return after.size();
+  if (after.size() < before.size() && !may(name, after.size())) return after.size();
   for (std::size_t offset = 0; offset < after.size(); ++offset) {
     const bool changed = offset >= before.size() || before[offset] != after[offset];
     if (changed && !may(name, offset)) return offset;
@@ -144,6 +144,9 @@ MayWrite GameMayWrite(const Files& before) {
     if (IsFreeSlot(player) || player.Password.Trimmed() == "SECRET") ownSlots.push_back(slot);
   }
   const std::size_t winners = before.contains(WINNERS_FILE) ? before.at(WINNERS_FILE).size() : 0;
+  // A short configuration is taken for one whose creation broke off, and completed with defaults.
+  const bool configIsShort =
+      before.contains(CONFIG_FILE) && std::ssize(before.at(CONFIG_FILE)) < CONFIG_RANGE.Length;
   return [=](std::string_view file, std::size_t offset) {
     const std::string type = Upper(fs::path(file).extension().string());
     if (file == PLAYERS_FILE) {
@@ -152,6 +155,7 @@ MayWrite GameMayWrite(const Files& before) {
              });
     }
     if (file == WINNERS_FILE) return offset >= winners;
+    if (file == CONFIG_FILE) return configIsShort;
     return file == TOURNEY_STATS_FILE || type == ".STA" || type == ".NDX" || file == "errors.txt";
   };
 }

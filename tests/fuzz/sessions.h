@@ -55,7 +55,8 @@ void ExpectOnlyAllowedWrites(const Files& before, const Files& after, const MayW
 
 
 // The game writes its player's slot (or a free one it signs up), the tail record that proves its
-// access, the hole statistics and the course's index, and nothing else.
+// access, the hole statistics and the course's index, and nothing else; it completes a short
+// configuration.
 MayWrite GameMayWrite(const Files& before);
 // The utility rewrites what the operator asks for, but a data file that was whole stays whole.
 MayWrite UtilityMayWrite();
