@@ -147,6 +147,9 @@ MayWrite GameMayWrite(const Files& before) {
   // A short configuration is taken for one whose creation broke off, and completed with defaults.
   const bool configIsShort =
       before.contains(CONFIG_FILE) && std::ssize(before.at(CONFIG_FILE)) < CONFIG_RANGE.Length;
+  // So is a tournament that lacks only its end mark.
+  const bool tourneyLacksMark =
+      before.contains(TOURNEY_FILE) && std::ssize(before.at(TOURNEY_FILE)) == TOURNEY_REC_BYTES;
   return [=](std::string_view file, std::size_t offset) {
     const std::string type = Upper(fs::path(file).extension().string());
     if (file == PLAYERS_FILE) {
@@ -156,6 +159,7 @@ MayWrite GameMayWrite(const Files& before) {
     }
     if (file == WINNERS_FILE) return offset >= winners;
     if (file == CONFIG_FILE) return configIsShort;
+    if (file == TOURNEY_FILE) return tourneyLacksMark && offset == TOURNEY_REC_BYTES;
     return file == TOURNEY_STATS_FILE || type == ".STA" || type == ".NDX" || file == "errors.txt";
   };
 }
@@ -180,7 +184,10 @@ std::string RandomBytes(Mutator& random, int count, std::string_view favourites)
 }
 
 std::vector<Key> RandomKeys(Mutator& random, int count, std::string_view favourites) {
-  const std::string bytes = RandomBytes(random, count, favourites);
+  return TerminalKeys(RandomBytes(random, count, favourites));
+}
+
+std::vector<Key> TerminalKeys(std::string_view bytes) {
   std::vector<Key> keys;
   for (std::string_view rest = bytes; !rest.empty();) {
     const DecodedKey key = DecodeKey(rest);
@@ -195,14 +202,17 @@ std::vector<Key> RandomKeys(Mutator& random, int count, std::string_view favouri
   return keys;
 }
 
-void Drive(Station& station, const std::vector<Key>& keys) {
-  for (Key key : keys) {
+std::size_t Drive(Station& station, const std::vector<Key>& keys) {
+  for (std::size_t pressed = 0; pressed < keys.size(); ++pressed) {
     const auto asksOrEnds = [&] { return station.IsWaitingForKey() || station.HasEnded(); };
-    ASSERT_TRUE(station.RunUntil(asksOrEnds, STEP_LIMIT))
-        << "neither asks for a key nor ends:\n" << ScreenText();
-    if (station.HasEnded()) return;
-    station.PressAhead(key);
+    if (!station.RunUntil(asksOrEnds, STEP_LIMIT)) {
+      ADD_FAILURE() << "neither asks for a key nor ends:\n" << ScreenText();
+      return pressed;
+    }
+    if (station.HasEnded()) return pressed;
+    station.PressAhead(keys[pressed]);
   }
+  return keys.size();
 }
 
 void DriveCaller(Station& station, std::string_view bytes) {

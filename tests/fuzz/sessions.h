@@ -32,12 +32,15 @@ std::vector<Key> Typed(std::string_view text);
 // Keys as a terminal delivers them from random bytes: text, Enter, Esc sequences, control codes
 // and high bytes, with the program's own command letters, `favourites`, more often than others.
 std::vector<Key> RandomKeys(Mutator& random, int count, std::string_view favourites);
-// Bytes as a caller's terminal would send them.
+// The bytes that give those keys, as a local terminal or a caller's would send them.
 std::string RandomBytes(Mutator& random, int count, std::string_view favourites);
+// The keys that a local terminal makes of bytes.
+std::vector<Key> TerminalKeys(std::string_view bytes);
 
 // Presses each key when the program asks for one, until the keys run out or the program ends. A
 // program that goes an hour of its clock without either has a loop that never ends, and fails.
-void Drive(Station& station, const std::vector<Key>& keys);
+// Gives the number of keys pressed.
+std::size_t Drive(Station& station, const std::vector<Key>& keys);
 // The same for a caller's bytes, a few at a time.
 void DriveCaller(Station& station, std::string_view bytes);
 // Hangs up, and fails unless the program ends.
@@ -56,7 +59,7 @@ void ExpectOnlyAllowedWrites(const Files& before, const Files& after, const MayW
 
 // The game writes its player's slot (or a free one it signs up), the tail record that proves its
 // access, the hole statistics and the course's index, and nothing else; it completes a short
-// configuration.
+// configuration and a tournament that lacks its end mark.
 MayWrite GameMayWrite(const Files& before);
 // The utility rewrites what the operator asks for, but a data file that was whole stays whole.
 MayWrite UtilityMayWrite();
