@@ -13,19 +13,43 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> SCRIPT_WORDS = {
-    "BEGIN HOLE 1",        "BEGIN HOLE 18",       "BEGIN HOLE 99",
-    "BEGIN HOLE -5",       "BEGIN HOLE",          "END HOLE",
-    "BEGIN GLOBAL VARIABLES", "END GLOBAL VARIABLES", "BEGIN TOURNAMENT",
-    "BEGIN DESCRIPTION",   "END DESCRIPTION",     "BEGIN VARIABLES",
-    "END VARIABLES",       "BEGIN LANDSCAPE",     "END LANDSCAPE",
-    "BEGIN GREEN",         "END GREEN",           "REM",
-    "PAR 4",               "PAR 99999",           "PAR -3",
-    "PAR",                 "WIND DIRECTION: E",   "WIND DIRECTION:",
-    "NAME OF COURSE:",     "Name of course: X",   "DRIVER DISTANCE: 99999",
-    "PWEDGE DISTANCE: -40", "    LLLLLLLLLLLLLLLLL", "    F",
-    "    GGGGGGGG",        "    OOOO",            std::string(300, 'G'),
-    std::string(300, 'O'), "\x1a",                "L                                  F"};
+// Keywords, odd values and lines of map and green, as a course's author might get them wrong. The
+// mutator makes long lines of its own.
+const std::vector<std::string> SCRIPT_WORDS = {"BEGIN HOLE 1",
+                                               "BEGIN HOLE 18",
+                                               "BEGIN HOLE 99",
+                                               "BEGIN HOLE -5",
+                                               "BEGIN HOLE",
+                                               "END HOLE",
+                                               "BEGIN GLOBAL VARIABLES",
+                                               "END GLOBAL VARIABLES",
+                                               "BEGIN TOURNAMENT",
+                                               "BEGIN DESCRIPTION",
+                                               "END DESCRIPTION",
+                                               "BEGIN VARIABLES",
+                                               "END VARIABLES",
+                                               "BEGIN LANDSCAPE",
+                                               "END LANDSCAPE",
+                                               "BEGIN GREEN",
+                                               "END GREEN",
+                                               "REM",
+                                               "PAR 4",
+                                               "PAR 99999",
+                                               "PAR -3",
+                                               "PAR",
+                                               "WIND DIRECTION: E",
+                                               "WIND DIRECTION:",
+                                               "NAME OF COURSE:",
+                                               "Name of course: X",
+                                               "DRIVER DISTANCE: 99999",
+                                               "PWEDGE DISTANCE: -40",
+                                               "    LLLLLLLLLLLLLLLLL",
+                                               "    F",
+                                               "    GGGGGGGG",
+                                               "    OOOO",
+                                               "\x1a",
+                                               "L                                  F",
+                                               "GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGG"};
 
 // The two real scripts: the course that comes with the game and the tests' own.
 std::vector<std::string> SeedScripts() {
@@ -119,7 +143,8 @@ void PlayDamagedCourse(const std::string& script, FuzzCase fuzz) {
   const Files before = ReadFolder();
   if (fuzz.Number % 4 == 3) {
     Station utility = StartUtility();
-    Drive(utility, Typed("cfTESTLINK\r  \x1b" "cbTESTLINK\r a  "));
+    Drive(utility, Typed("cfTESTLINK\r  \x1b"
+                         "cbTESTLINK\r a  "));
     Drive(utility, RandomKeys(fuzz.Random, 40, UTILITY_KEYS));
     ExpectEndsOnHangUp(utility);
     return ExpectOnlyAllowedWrites(before, ReadFolder(), UtilityMayWrite());

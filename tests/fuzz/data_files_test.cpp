@@ -17,14 +17,10 @@ struct Target {
 };
 
 const std::vector<Target> TARGETS = {
-    {CONFIG_FILE, 0, 1},
-    {PLAYERS_FILE, PLAYER_SLOT_BYTES, 4},
-    {TOURNEY_FILE, 0, 1},
-    {COURSES_FILE, COURSE_REC_BYTES, 3},
-    {TOURNEY_STATS_FILE, 0, 1},
-    {CourseStatsFile(COURSE), 0, 1},
-    {IndexFile(COURSE), 0, 1},
-    {WINNERS_FILE, 0, 1},
+    {CONFIG_FILE, 0, 1},        {PLAYERS_FILE, PLAYER_SLOT_BYTES, 4},
+    {TOURNEY_FILE, 0, 1},       {COURSES_FILE, COURSE_REC_BYTES, 3},
+    {TOURNEY_STATS_FILE, 0, 1}, {CourseStatsFile(COURSE), 0, 1},
+    {IndexFile(COURSE), 0, 1},  {WINNERS_FILE, 0, 1},
 };
 
 // Which file, and how it is damaged. The first line of the input names it.
@@ -36,7 +32,8 @@ std::string DamagedFolderFile(FuzzCase fuzz) {
   if (target.RecordBytes == 0 || fuzz.Random.OneIn(8)) {
     bytes = fuzz.Random.Mutate(bytes);
   } else {
-    const std::size_t offset = std::size_t{1} * target.RecordBytes * fuzz.Random.Below(target.Records);
+    const std::size_t offset =
+        std::size_t{1} * target.RecordBytes * fuzz.Random.Below(target.Records);
     bytes.replace(offset, target.RecordBytes,
                   fuzz.Random.Mutate(bytes.substr(offset, target.RecordBytes)));
   }

@@ -8,21 +8,17 @@ namespace talvern::testing {
 namespace {
 
 const std::vector<std::string> DROP_WORDS = {
-    "COM1:", "COM1", "com2", "COM0:", "COM999", "COM", "COM1/../X", "LPT1:", "30", "0", "-5",
-    "99999999999", "GR", "NG", "Y", "COLOR", "5", "8", "7", "SECRET", "Alice", "",
-    std::string(200, 'A'), "\x1b[2J", "\x1a"};
+    "COM1:", "COM1", "com2", "COM0:",       "COM999", "COM", "COM1/../X", "LPT1:",
+    "30",    "0",    "-5",   "99999999999", "GR",     "NG",  "Y",         "COLOR",
+    "5",     "8",    "7",    "SECRET",      "Alice",  "",    "\x1b[2J",   "\x1a"};
 
 // A drop file of each kind, as the boards write them.
 std::vector<std::string> SeedDropFiles() {
   const TempFolder folder;
   PrepareCall();
-  WriteDropFile("CALLINFO.BBS", {{1, "Alice"},
-                                 {2, "4"},
-                                 {5, "12"},
-                                 {6, "COLOR"},
-                                 {7, "secret"},
-                                 {27, "8"},
-                                 {29, "COM1"}});
+  WriteDropFile(
+      "CALLINFO.BBS",
+      {{1, "Alice"}, {2, "4"}, {5, "12"}, {6, "COLOR"}, {7, "secret"}, {27, "8"}, {29, "COM1"}});
   return {ReadFile("DOOR.SYS"), ReadFile("CALLINFO.BBS")};
 }
 

@@ -7,10 +7,11 @@ namespace {
 
 // As text: the edges of 16 and 32 bits, of the course, and what no parser expects.
 const std::vector<std::string> ODD_NUMBERS = {
-    "0",     "-1",     "1",      "18",         "19",          "99",          "100",
-    "255",   "32767",  "32768",  "-32768",     "-32769",      "65535",       "65536",
-    "2147483647",      "2147483648",           "-2147483648", "4294967296",  "-",
-    "99999999999999999999999", "1e30",         "+7",          "",            "0x10"};
+    "0",          "-1",          "1",          "18",    "19",
+    "99",         "100",         "255",        "32767", "32768",
+    "-32768",     "-32769",      "65535",      "65536", "2147483647",
+    "2147483648", "-2147483648", "4294967296", "-",     "99999999999999999999999",
+    "1e30",       "+7",          "",           "0x10"};
 
 // As bytes: the same edges, and floats that are not a number, infinite or too big for an int.
 const std::vector<std::uint32_t> ODD_WORDS = {
@@ -45,7 +46,9 @@ std::string Mutator::Mutate(std::string bytes) {
 }
 
 void Mutator::MutateOnce(std::string& bytes) {
-  const auto at = [&] { return static_cast<std::size_t>(Below(static_cast<int>(bytes.size()) + 1)); };
+  const auto at = [&] {
+    return static_cast<std::size_t>(Below(static_cast<int>(bytes.size()) + 1));
+  };
   switch (Below(9)) {
     case 0: return FlipBit(bytes);
     case 1:

@@ -21,9 +21,11 @@ namespace fs = std::filesystem;
 constexpr Duration STEP_LIMIT = 1h;  // of the program's clock, between two keys
 
 const std::vector<std::string> SEQUENCES = {
-    "\x1b[A", "\x1b[B",  "\x1b[C",  "\x1b[D",     "\x1bOA",  "\x1b[H",   "\x1b[F",   "\x1b[2~",
-    "\x1b[3~", "\x1b[5~", "\x1b[6~", "\x1b[Z",     "\x1b\t",  "\x1bOP",   "\x1b[11~", "\x1b[1;5D",
-    "\x1b[",   "\x1bO",   "\x1b[9",  "\x1b[99999999999~", "\x1b[?1;2c", "\x1br", "\x1b\x1b"};
+    "\x1b[A",     "\x1b[B", "\x1b[C",  "\x1b[D",  "\x1bOA",
+    "\x1b[H",     "\x1b[F", "\x1b[2~", "\x1b[3~", "\x1b[5~",
+    "\x1b[6~",    "\x1b[Z", "\x1b\t",  "\x1bOP",  "\x1b[11~",
+    "\x1b[1;5D",  "\x1b[",  "\x1bO",   "\x1b[9",  "\x1b[99999999999~",
+    "\x1b[?1;2c", "\x1br",  "\x1b\x1b"};
 
 std::string RandomPiece(Mutator& random, std::string_view favourites) {
   switch (random.Below(10)) {
@@ -116,8 +118,8 @@ void LayOutFolder() {
   EXPECT_TRUE(BuildCourseIndex(ScriptFile(COURSE), IndexFile(COURSE)));
   WriteFile(CourseStatsFile(COURSE), StatsFile(1));
   WriteFile(TOURNEY_STATS_FILE, StatsFile(2));
-  std::string courses = Encode(CourseRec{COURSE, "Test Links"}) +
-                        Encode(CourseRec{"HOLLYMER", "Hollymer Links"});
+  std::string courses =
+      Encode(CourseRec{COURSE, "Test Links"}) + Encode(CourseRec{"HOLLYMER", "Hollymer Links"});
   WriteFile(COURSES_FILE, courses.append(After(EmptyCoursesFile(), courses.size())));
   WriteFile(WINNERS_FILE, Encode(WinnersRec{0, {"BOB -3", "ALICE +1"}, {"A cup", "A hat"}}));
 }
@@ -153,9 +155,8 @@ MayWrite GameMayWrite(const Files& before) {
   return [=](std::string_view file, std::size_t offset) {
     const std::string type = Upper(fs::path(file).extension().string());
     if (file == PLAYERS_FILE) {
-      return IsIn(TailRecord, offset) || std::ranges::any_of(ownSlots, [&](int slot) {
-               return IsIn(SlotRange(slot), offset);
-             });
+      return IsIn(TailRecord, offset) ||
+             std::ranges::any_of(ownSlots, [&](int slot) { return IsIn(SlotRange(slot), offset); });
     }
     if (file == WINNERS_FILE) return offset >= winners;
     if (file == CONFIG_FILE) return configIsShort;
@@ -219,8 +220,8 @@ void DriveCaller(Station& station, std::string_view bytes) {
   Mutator pieces(bytes.size());
   while (!bytes.empty()) {
     const auto asksOrEnds = [&] { return station.IsWaitingForKey() || station.HasEnded(); };
-    ASSERT_TRUE(station.RunUntil(asksOrEnds, STEP_LIMIT))
-        << "neither asks for a key nor ends:\n" << ScreenText();
+    ASSERT_TRUE(station.RunUntil(asksOrEnds, STEP_LIMIT)) << "neither asks for a key nor ends:\n"
+                                                          << ScreenText();
     if (station.HasEnded()) return;
     const std::size_t length = std::min<std::size_t>(bytes.size(), 1 + pieces.Below(3));
     station.CallerSends(bytes.substr(0, length));
@@ -246,7 +247,8 @@ void ExpectOnlyAllowedWrites(const Files& before, const Files& after, const MayW
     const auto now = after.find(name);
     if (now == after.end()) {
       ADD_FAILURE() << name << " has gone";
-    } else if (const std::optional<std::size_t> offset = ForbiddenChange(name, bytes, now->second, may);
+    } else if (const std::optional<std::size_t> offset =
+                   ForbiddenChange(name, bytes, now->second, may);
                offset && !IsKept(after, name, bytes)) {
       ADD_FAILURE() << name << " was changed at offset " << *offset << " (of " << bytes.size()
                     << " bytes, now " << now->second.size() << ")";

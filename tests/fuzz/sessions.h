@@ -56,7 +56,6 @@ using MayWrite = std::function<bool(std::string_view file, std::size_t offset)>;
 // how a damaged file is rebuilt. No file may vanish.
 void ExpectOnlyAllowedWrites(const Files& before, const Files& after, const MayWrite& may);
 
-
 // The game writes its player's slot (or a free one it signs up), the tail record that proves its
 // access, the hole statistics and the course's index, and nothing else; it completes a short
 // configuration and a tournament that lacks its end mark.
