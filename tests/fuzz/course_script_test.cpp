@@ -168,7 +168,7 @@ TEST(CourseScripts, ADamagedCourseIsPlayedOrRefusedByTheGameAndIndexedByTheUtili
   }
   const std::vector<std::string> seeds = SeedScripts();
   Fuzz(
-      "courses", 12, [&](FuzzCase fuzz) { return DamagedScript(fuzz, seeds); }, PlayDamagedCourse);
+      "courses", 40, [&](FuzzCase fuzz) { return DamagedScript(fuzz, seeds); }, PlayDamagedCourse);
 }
 
 }  // namespace

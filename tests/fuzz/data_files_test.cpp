@@ -1,4 +1,5 @@
 // Damaged data files, read and then used by both programs.
+#include "common/course_index.h"
 #include "common/course_script.h"
 #include "common/courses_file.h"
 #include "common/winners_file.h"
@@ -10,17 +11,37 @@
 namespace talvern::testing {
 namespace {
 
+// Where each number and text of the record begins.
+template <class Rec>
+std::vector<std::size_t> FieldStarts() {
+  Rec record{};
+  std::vector<std::size_t> starts;
+  std::size_t at = 0;
+  ForEachValue(record, [&]<class T>(T&) {
+    starts.push_back(at);
+    at += ValueBytes<T>();
+  });
+  return starts;
+}
+
 struct Target {
   std::string File;
-  int RecordBytes;  // a case damages one record of the file, or the whole of a small one
-  int Records;
+  std::vector<std::size_t> Fields;
+  int RecordBytes = 0;  // a case damages one record of the file, or the whole of a small one
+  int Records = 1;
 };
 
+// The players file twice, since a player's record is read in more ways than any other.
 const std::vector<Target> TARGETS = {
-    {CONFIG_FILE, 0, 1},        {PLAYERS_FILE, PLAYER_SLOT_BYTES, 4},
-    {TOURNEY_FILE, 0, 1},       {COURSES_FILE, COURSE_REC_BYTES, 3},
-    {TOURNEY_STATS_FILE, 0, 1}, {CourseStatsFile(COURSE), 0, 1},
-    {IndexFile(COURSE), 0, 1},  {WINNERS_FILE, 0, 1},
+    {CONFIG_FILE, FieldStarts<ConfigRec>()},
+    {PLAYERS_FILE, FieldStarts<SlotRec>(), PLAYER_SLOT_BYTES, 4},
+    {TOURNEY_FILE, FieldStarts<TourneyRec>()},
+    {PLAYERS_FILE, FieldStarts<SlotRec>(), PLAYER_SLOT_BYTES, 2},
+    {COURSES_FILE, FieldStarts<CourseRec>(), COURSE_REC_BYTES, 3},
+    {TOURNEY_STATS_FILE, FieldStarts<std::array<StatsRec, HOLES_PER_ROUND>>()},
+    {CourseStatsFile(COURSE), FieldStarts<std::array<StatsRec, HOLES_PER_ROUND>>()},
+    {IndexFile(COURSE), FieldStarts<CourseIndex>()},
+    {WINNERS_FILE, FieldStarts<WinnersRec>()},
 };
 
 // Which file, and how it is damaged. The first line of the input names it.
@@ -29,13 +50,14 @@ std::string DamagedFolderFile(FuzzCase fuzz) {
   const TempFolder folder;
   LayOutFolder();
   std::string bytes = ReadFile(target.File);
+  Mutator damage(fuzz.Random.Below(1 << 30), {}, target.Fields);
   if (target.RecordBytes == 0 || fuzz.Random.OneIn(8)) {
-    bytes = fuzz.Random.Mutate(bytes);
+    bytes = damage.Mutate(bytes);
   } else {
     const std::size_t offset =
         std::size_t{1} * target.RecordBytes * fuzz.Random.Below(target.Records);
     bytes.replace(offset, target.RecordBytes,
-                  fuzz.Random.Mutate(bytes.substr(offset, target.RecordBytes)));
+                  damage.Mutate(bytes.substr(offset, target.RecordBytes)));
   }
   return target.File + '\n' + bytes;
 }
@@ -76,7 +98,7 @@ TEST(DataFiles, ADamagedFileIsRebuiltRefusedOrUsedWithoutHarmByBothPrograms) {
     Mutator random(1);
     UseDamagedFile(FOUND[i], {static_cast<int>(i), random});
   }
-  Fuzz("data-files", 48, DamagedFolderFile, UseDamagedFile);
+  Fuzz("data-files", 100, DamagedFolderFile, UseDamagedFile);
 }
 
 }  // namespace

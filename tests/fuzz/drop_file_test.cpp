@@ -75,7 +75,7 @@ TEST(DropFiles, AnyDropFileLetsTheCallerInOrTurnsThemAway) {
   }
   const std::vector<std::string> seeds = SeedDropFiles();
   Fuzz(
-      "door-calls", 24, [&](FuzzCase fuzz) { return DamagedDropFile(fuzz, seeds); }, CallWith);
+      "door-calls", 60, [&](FuzzCase fuzz) { return DamagedDropFile(fuzz, seeds); }, CallWith);
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ void Fuzz(std::string_view name, int casesInCi, const std::function<std::string(
   const std::optional<long> only = Setting("TALVERN_FUZZ_CASE");
   const std::uint64_t seed = Setting("TALVERN_FUZZ_SEED").value_or(1);
   const fs::path kept = fs::temp_directory_path() / (std::string(name) + ".case");
+  const fs::path numberFile = fs::path(kept).concat("-number");
   const Clock::time_point start = Clock::now();
   const Clock::time_point end = start + std::chrono::seconds(seconds.value_or(0));
   Watchdog watchdog{std::string(name)};
@@ -94,6 +95,7 @@ void Fuzz(std::string_view name, int casesInCi, const std::function<std::string(
     Mutator random(CaseSeed(seed, number));
     const std::string input = make({number, random});
     WriteFile(kept, input);
+    WriteFile(numberFile, std::to_string(number));
     {
       const TempFolder folder;
       ResetDevices();
@@ -104,6 +106,7 @@ void Fuzz(std::string_view name, int casesInCi, const std::function<std::string(
     if (::testing::Test::HasFailure()) return;
   }
   fs::remove(kept);
+  fs::remove(numberFile);
   const std::chrono::duration<double> took = Clock::now() - start;
   std::cout << name << ": " << ran << " cases in " << took.count() << " s\n";
 }

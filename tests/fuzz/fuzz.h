@@ -5,7 +5,8 @@
 //   TALVERN_FUZZ_SECONDS=N  runs each fuzzer for N seconds instead
 //   TALVERN_FUZZ_SEED=N     draws other cases (the default is 1)
 //   TALVERN_FUZZ_CASE=N     runs only case N
-// The input of the case under way is kept in TMPDIR as NAME.case, so that a crash leaves it behind.
+// The input of the case under way is kept in TMPDIR as NAME.case, and its number as
+// NAME.case-number, so that a crash leaves them behind.
 #pragma once
 
 #include <chrono>

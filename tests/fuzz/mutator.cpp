@@ -26,8 +26,9 @@ bool IsDigit(char c) {
 
 }  // namespace
 
-Mutator::Mutator(std::uint64_t seed, std::vector<std::string> words)
-    : random_(seed), words_(std::move(words)) {}
+Mutator::Mutator(std::uint64_t seed, std::vector<std::string> words,
+                 std::vector<std::size_t> fields)
+    : random_(seed), words_(std::move(words)), fields_(std::move(fields)) {}
 
 int Mutator::Below(int limit) {
   if (limit <= 1) return 0;
@@ -49,7 +50,7 @@ void Mutator::MutateOnce(std::string& bytes) {
   const auto at = [&] {
     return static_cast<std::size_t>(Below(static_cast<int>(bytes.size()) + 1));
   };
-  switch (Below(9)) {
+  switch (Below(fields_.empty() ? 9 : 11)) {
     case 0: return FlipBit(bytes);
     case 1:
       if (!bytes.empty()) bytes[at() % bytes.size()] = AnyByte();
@@ -57,7 +58,9 @@ void Mutator::MutateOnce(std::string& bytes) {
     case 2: return bytes.resize(at());
     case 3: bytes.insert(at(), 1 + Below(OneIn(8) ? 5000 : 40), AnyByte()); return;
     case 4: return ChangeNumber(bytes);
-    case 5: return OverwriteBinaryValue(bytes);
+    case 5:
+    case 9:
+    case 10: return OverwriteBinaryValue(bytes);
     case 6: return ChangeLines(bytes);
     case 7: return Splice(bytes);
     default:
@@ -82,12 +85,12 @@ void Mutator::ChangeNumber(std::string& bytes) {
   bytes.replace(start, end - start, Pick(ODD_NUMBERS));
 }
 
-// Two or four bytes of a binary record, little-endian, often at the start of a field.
+// Two or four bytes of a binary record, little-endian, mostly at the start of a field.
 void Mutator::OverwriteBinaryValue(std::string& bytes) {
   const int width = OneIn(2) ? 2 : 4;
   if (std::ssize(bytes) < width) return;
   std::size_t offset = Below(static_cast<int>(bytes.size()) - width + 1);
-  if (OneIn(2)) offset &= ~std::size_t{1};
+  if (!fields_.empty() && !OneIn(4)) offset = std::min(Pick(fields_), bytes.size() - width);
   const std::uint32_t value = Pick(ODD_WORDS);
   for (int i = 0; i < width; ++i) bytes[offset + i] = static_cast<char>(value >> (8 * i));
 }

@@ -13,7 +13,9 @@ namespace talvern::testing {
 class Mutator {
  public:
   // `words` are pieces that mean something to the reader (keywords, whole lines), to be inserted.
-  Mutator(std::uint64_t seed, std::vector<std::string> words = {});
+  // `fields` are the offsets where the numbers and texts of a binary record begin.
+  Mutator(std::uint64_t seed, std::vector<std::string> words = {},
+          std::vector<std::size_t> fields = {});
 
   // One to a few mutations of the bytes.
   std::string Mutate(std::string bytes);
@@ -37,6 +39,7 @@ class Mutator {
 
   std::mt19937_64 random_;
   std::vector<std::string> words_;
+  std::vector<std::size_t> fields_;
 };
 
 }  // namespace talvern::testing
