@@ -143,7 +143,8 @@ MayWrite GameMayWrite(const Files& before) {
     const std::string_view bytes = After(players->second, SlotRange(slot).Offset);
     if (std::ssize(bytes) < PLAYER_REC_BYTES) break;
     const PlayerRec player = Decode<PlayerRec>(bytes);
-    if (IsFreeSlot(player) || player.Password.Trimmed() == "SECRET") ownSlots.push_back(slot);
+    if (IsFreeSlot(player) || Upper(player.Password.Trimmed()) == "SECRET")
+      ownSlots.push_back(slot);
   }
   const std::size_t winners = before.contains(WINNERS_FILE) ? before.at(WINNERS_FILE).size() : 0;
   // A short configuration is taken for one whose creation broke off, and completed with defaults.
