@@ -152,7 +152,8 @@ void PlayDamagedCourse(const std::string& script, FuzzCase fuzz) {
   Station game = StartGame();
   Drive(game, Typed("secret\r1"));
   Golfer golfer{.Unsteadiness = 3, .Nerves = {fuzz.Random.Below(1 << 30) + 1ull}};
-  golfer.PlayUntil(game, [&] { return golfer.Swings >= 3 || game.HasEnded(); });
+  const int swings = 1 + fuzz.Random.Below(8);  // enough, often, to hole out
+  golfer.PlayUntil(game, [&] { return golfer.Swings >= swings || game.HasEnded(); });
   Drive(game, RandomKeys(fuzz.Random, 30, GAME_KEYS));
   ExpectEndsOnHangUp(game);
   ExpectOnlyAllowedWrites(before, ReadFolder(), GameMayWrite(before));

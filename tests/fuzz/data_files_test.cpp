@@ -74,7 +74,7 @@ void UseDamagedFile(const std::string& input, FuzzCase fuzz) {
     for (std::string_view tour : {"pa1\r   \x1b\x1b", "ta   \x1b\x1b", "ca   \x1b\x1b", "o\x1b"}) {
       Drive(utility, Typed(tour));
     }
-    Drive(utility, RandomKeys(fuzz.Random, 40, UTILITY_KEYS));
+    Drive(utility, RandomKeys(fuzz.Random, 100, UTILITY_KEYS));
     ExpectEndsOnHangUp(utility);
     return ExpectOnlyAllowedWrites(before, ReadFolder(), UtilityMayWrite());
   }
@@ -83,7 +83,8 @@ void UseDamagedFile(const std::string& input, FuzzCase fuzz) {
   Drive(game, Typed(practises ? "secret\r21" : "secret\r1"));
   Drive(game, Typed("t s yyn l n yyy p yyn d h yyyyyyyy  "));
   Golfer golfer{.Unsteadiness = 3, .Nerves = {fuzz.Random.Below(1 << 30) + 1ull}};
-  golfer.PlayUntil(game, [&] { return golfer.Swings >= 2 || game.HasEnded(); });
+  const int swings = 1 + fuzz.Random.Below(8);  // enough, often, to hole out
+  golfer.PlayUntil(game, [&] { return golfer.Swings >= swings || game.HasEnded(); });
   Drive(game, RandomKeys(fuzz.Random, 30, GAME_KEYS));
   ExpectEndsOnHangUp(game);
   ExpectOnlyAllowedWrites(before, ReadFolder(), GameMayWrite(before));
