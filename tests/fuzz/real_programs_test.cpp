@@ -31,7 +31,7 @@ void TypeOnTerminal(const std::string& program, const std::string& bytes, FuzzCa
   terminal.HangUp();
   const std::optional<int> status = process.Wait();
   terminal.Pump(100ms);
-  EXPECT_TRUE(status) << program << " does not end on a hang-up";
+  EXPECT_TRUE(status) << program << " does not end on a hang-up:\n" << terminal.Screen().Text();
   EXPECT_GE(status.value_or(0), 0) << program << " was killed by signal " << -status.value_or(0);
   EXPECT_FALSE(HasSanitizerReport(terminal.Received())) << terminal.Received();
   ExpectOnlyAllowedWrites(before, ReadFolder(),
