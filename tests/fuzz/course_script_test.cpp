@@ -95,14 +95,7 @@ void ReadScript(const std::string& script) {
   ExpectEveryHoleReads(file, Decode<CourseIndex>(index));
 }
 
-// Found by the fuzzer, and kept.
-const std::vector<std::string> FOUND_SCRIPTS = {};
-
 TEST(CourseScripts, AnyScriptGetsAnIndexAndEverySectionReads) {
-  for (const std::string& script : FOUND_SCRIPTS) {
-    const TempFolder folder;
-    ReadScript(script);
-  }
   const std::vector<std::string> seeds = SeedScripts();
   Fuzz(
       "scripts", 300, [&](FuzzCase fuzz) { return DamagedScript(fuzz, seeds); },
@@ -119,7 +112,8 @@ TEST(CourseScripts, AnIndexOfAnyOffsetsReadsEverySection) {
     index = ReadFile("X.NDX");
   }
   const auto damage = [&](FuzzCase fuzz) {
-    std::string damaged = fuzz.Random.Mutate(index);
+    Mutator random(fuzz.Random.Below(1 << 30), {}, FieldStarts<CourseIndex>());
+    std::string damaged = random.Mutate(index);
     damaged.resize(INDEX_FILE_BYTES);  // a short or long index is never read
     return damaged;
   };
@@ -159,14 +153,7 @@ void PlayDamagedCourse(const std::string& script, FuzzCase fuzz) {
   ExpectOnlyAllowedWrites(before, ReadFolder(), GameMayWrite(before));
 }
 
-const std::vector<std::string> FOUND_COURSES = {};
-
 TEST(CourseScripts, ADamagedCourseIsPlayedOrRefusedByTheGameAndIndexedByTheUtility) {
-  for (const std::string& script : FOUND_COURSES) {
-    const TempFolder folder;
-    Mutator random(1);
-    PlayDamagedCourse(script, {0, random});
-  }
   const std::vector<std::string> seeds = SeedScripts();
   Fuzz(
       "courses", 40, [&](FuzzCase fuzz) { return DamagedScript(fuzz, seeds); }, PlayDamagedCourse);

@@ -11,19 +11,6 @@
 namespace talvern::testing {
 namespace {
 
-// Where each number and text of the record begins.
-template <class Rec>
-std::vector<std::size_t> FieldStarts() {
-  Rec record{};
-  std::vector<std::size_t> starts;
-  std::size_t at = 0;
-  ForEachValue(record, [&]<class T>(T&) {
-    starts.push_back(at);
-    at += ValueBytes<T>();
-  });
-  return starts;
-}
-
 struct Target {
   std::string File;
   std::vector<std::size_t> Fields;
@@ -90,15 +77,7 @@ void UseDamagedFile(const std::string& input, FuzzCase fuzz) {
   ExpectOnlyAllowedWrites(before, ReadFolder(), GameMayWrite(before));
 }
 
-// Found by the fuzzer, and kept: the file's name, a line break and its bytes.
-const std::vector<std::string> FOUND = {};
-
 TEST(DataFiles, ADamagedFileIsRebuiltRefusedOrUsedWithoutHarmByBothPrograms) {
-  for (std::size_t i = 0; i < FOUND.size(); ++i) {
-    const TempFolder folder;
-    Mutator random(1);
-    UseDamagedFile(FOUND[i], {static_cast<int>(i), random});
-  }
   Fuzz("data-files", 100, DamagedFolderFile, UseDamagedFile);
 }
 

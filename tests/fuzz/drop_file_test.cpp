@@ -51,9 +51,6 @@ void CallWith(const std::string& dropFile, FuzzCase fuzz) {
   ExpectOnlyAllowedWrites(before, ReadFolder(), GameMayWrite(before));
 }
 
-// Found by the fuzzer, and kept: the drop file, and whether it is DOOR.SYS (0) or CALLINFO.BBS (1).
-const std::vector<std::pair<std::string, int>> FOUND = {};
-
 TEST(DropFiles, AnyDropFileIsReadWithoutHarm) {
   const std::vector<std::string> seeds = SeedDropFiles();
   Fuzz(
@@ -68,11 +65,6 @@ TEST(DropFiles, AnyDropFileIsReadWithoutHarm) {
 }
 
 TEST(DropFiles, AnyDropFileLetsTheCallerInOrTurnsThemAway) {
-  for (const auto& [dropFile, kind] : FOUND) {
-    const TempFolder folder;
-    Mutator random(1);
-    CallWith(dropFile, {kind, random});
-  }
   const std::vector<std::string> seeds = SeedDropFiles();
   Fuzz(
       "door-calls", 60, [&](FuzzCase fuzz) { return DamagedDropFile(fuzz, seeds); }, CallWith);

@@ -58,26 +58,11 @@ void MaintainWithKeys(const std::string& bytes, FuzzCase) {
   ExpectOnlyAllowedWrites(before, ReadFolder(), UtilityMayWrite());
 }
 
-const std::vector<std::string> FOUND_GAME = {};
-const std::vector<std::string> FOUND_CALLER = {};
-const std::vector<std::string> FOUND_UTILITY = {};
-
-void RunFound(const std::vector<std::string>& found, void (*run)(const std::string&, FuzzCase)) {
-  for (const std::string& input : found) {
-    const TempFolder folder;
-    ResetDevices();
-    Mutator random(1);
-    run(input, {0, random});
-  }
-}
-
 TEST(Keys, AnyKeysAtTheGamesKeyboardHarmNoOtherPlayer) {
-  RunFound(FOUND_GAME, PlayWithKeys);
   Fuzz("game-keys", 40, GameBytes, PlayWithKeys);
 }
 
 TEST(Keys, AnyBytesFromACallerHarmNoOtherPlayer) {
-  RunFound(FOUND_CALLER, CallWithBytes);
   const auto bytes = [](FuzzCase fuzz) {
     const std::vector<std::string> openings = {"1", "4", "", "\x1b"};
     return fuzz.Random.Pick(openings) + RandomBytes(fuzz.Random, 300, GAME_KEYS);
@@ -86,7 +71,6 @@ TEST(Keys, AnyBytesFromACallerHarmNoOtherPlayer) {
 }
 
 TEST(Keys, AnyKeysInTheUtilityLeaveEveryWholeFileWhole) {
-  RunFound(FOUND_UTILITY, MaintainWithKeys);
   const auto bytes = [](FuzzCase fuzz) { return RandomBytes(fuzz.Random, 300, UTILITY_KEYS); };
   Fuzz("utility-keys", 40, bytes, MaintainWithKeys);
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/record.h"
+
 namespace talvern::testing {
 
 class Mutator {
@@ -41,5 +43,18 @@ class Mutator {
   std::vector<std::string> words_;
   std::vector<std::size_t> fields_;
 };
+
+// Where each number and text of the record begins.
+template <class Rec>
+std::vector<std::size_t> FieldStarts() {
+  Rec record{};
+  std::vector<std::size_t> starts;
+  std::size_t at = 0;
+  ForEachValue(record, [&]<class T>(T&) {
+    starts.push_back(at);
+    at += ValueBytes<T>();
+  });
+  return starts;
+}
 
 }  // namespace talvern::testing

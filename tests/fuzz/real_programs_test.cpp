@@ -20,7 +20,12 @@ void TypeOnTerminal(const std::string& program, const std::string& bytes, FuzzCa
   LayOutFolder();
   const Files before = ReadFolder();
   Pty terminal;
-  Process process({.Command = {ProgramPath(program)}, .Terminal = &terminal});
+  // The leak check at the exit of a sanitized program stops it under a tracer of its own, and a
+  // hang-up that comes just then can leave it spinning there for good (4 times in some 11,000 runs
+  // on a loaded machine; never in 6,000 runs of the plain build). Every other check stays on.
+  Process process({.Command = {ProgramPath(program)},
+                   .Terminal = &terminal,
+                   .Environment = {"ASAN_OPTIONS=detect_leaks=0"}});
   EXPECT_TRUE(terminal.RunUntil([&] { return terminal.IsRaw(); }));
   for (std::size_t at = 0; at < bytes.size() && terminal.IsRaw();) {
     const std::size_t length = 1 + fuzz.Random.Below(4);
