@@ -90,7 +90,11 @@ void Fuzz(std::string_view name, int casesInCi, const std::function<std::string(
 
   int number = static_cast<int>(only.value_or(0));
   int ran = 0;
-  for (; only ? ran < 1 : seconds ? Clock::now() < end : number < casesInCi; ++number, ++ran) {
+  const auto more = [&] {
+    if (only) return ran < 1;
+    return seconds ? Clock::now() < end : number < casesInCi;
+  };
+  for (; more(); ++number, ++ran) {
     watchdog.Starting(number);
     Mutator random(CaseSeed(seed, number));
     const std::string input = make({number, random});
