@@ -9,13 +9,6 @@ Result<ConfigRec> ReadConfigFile() {
   return ReadRecord<ConfigRec>(SharedFile(CONFIG_FILE, OpenMode::Read));
 }
 
-// A station that is still creating the file has it open, which makes this give Held.
-FileResult CompleteShortFile() {
-  SharedFile file(CONFIG_FILE, OpenMode::Exclusive);
-  const FileResult read = ReadRecord<ConfigRec>(file);
-  return read == FileStatus::TooShort ? file.Extend(0, Encode(ConfigRec{})) : read;
-}
-
 }  // namespace
 
 Result<ConfigRec> LoadOrCreateConfig() {
@@ -26,7 +19,10 @@ Result<ConfigRec> LoadOrCreateConfig() {
     config = ReadConfigFile();
   }
   if (config == FileStatus::TooShort) {
-    if (const FileResult completed = CompleteShortFile(); !completed) return completed;
+    // A station that is still creating the file has it open, which makes this give Held. What a
+    // damaged disk left of the operator's settings is kept as CONFIG.BAD.
+    const FileResult completed = RebuildDataFile(CONFIG_FILE, Encode(ConfigRec{}));
+    if (!completed) return completed;
     config = ReadConfigFile();
   }
   return config;

@@ -110,6 +110,7 @@ TEST_F(DataFiles, ConfigGetsDefaultsOnlyIfMissingOrAbandoned) {
   }
   EXPECT_TRUE(LoadOrCreateConfig());
   EXPECT_EQ(ReadFile(CONFIG_FILE), Encode(ConfigRec{}));
+  EXPECT_EQ(ReadFile("CONFIG.BAD"), "Y");
 }
 
 TEST_F(DataFiles, ShortPlayersFileNeverPassesForComplete) {
