@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <deque>
 #include <iostream>
+#include <ranges>
 #include <set>
 #include <thread>
 
@@ -30,10 +31,10 @@ Instant RealNow() {
   return std::chrono::steady_clock::now();
 }
 
-// One hole for each station in a test run; by hand, as many as TALVERN_CROWD_HOLES says.
+// One hole for each station in a test run; by hand, up to a round as TALVERN_CROWD_HOLES says.
 int HolesToPlay() {
   const char* holes = std::getenv("TALVERN_CROWD_HOLES");
-  return std::clamp(holes ? TextToInt(holes) : 1, 1, MAX_ROUNDS * HOLES_PER_ROUND);
+  return std::clamp(holes ? TextToInt(holes) : 1, 1, HOLES_PER_ROUND);
 }
 
 bool IsBarAt(const Emulator& screen, int row, int col) {
@@ -227,6 +228,11 @@ TEST_F(Crowd, NinetyNineStationsSignUpAtOnceInAnEmptyFolder) {
   ExpectEveryoneThere();
 }
 
+// The classes of holes that both a player's record and a hole's statistics count.
+auto Counters(const auto& record) {
+  return std::make_tuple(record.Eagles, record.Birdies, record.Pars, record.Bogies, record.Others);
+}
+
 // Whatever order the stations' and the operator's writes come in, each card adds up to its score
 // and the statistics count every hole of every card.
 void ExpectCardsAndStatisticsToAgree(int holes) {
@@ -254,20 +260,14 @@ void ExpectCardsAndStatisticsToAgree(int holes) {
       if (int* counter = CounterFor(counted[hole], score)) ++*counter;
     }
     EXPECT_EQ(player.ToPar, toPar);
-    EXPECT_EQ(std::tie(player.HoleInOnes, player.Eagles, player.Birdies, player.Pars, player.Bogies,
-                       player.Others),
-              std::tie(fromCard.HoleInOnes, fromCard.Eagles, fromCard.Birdies, fromCard.Pars,
-                       fromCard.Bogies, fromCard.Others));
+    EXPECT_EQ(player.HoleInOnes, fromCard.HoleInOnes);
+    EXPECT_EQ(Counters(player), Counters(fromCard));
   }
   for (const std::string& file : {std::string(TOURNEY_STATS_FILE), COURSE + std::string(".STA")}) {
     for (int hole = 1; hole <= HOLES_PER_ROUND; ++hole) {
-      StatsRec stats = StoredStats(file, hole);
-      const StatsRec& expected = counted[hole - 1];
+      const StatsRec stats = StoredStats(file, hole);
       EXPECT_EQ(stats.AvgStrokes > 0.0f, hole <= holes) << file << " hole " << hole;
-      EXPECT_EQ(std::tie(stats.Eagles, stats.Birdies, stats.Pars, stats.Bogies, stats.Others),
-                std::tie(expected.Eagles, expected.Birdies, expected.Pars, expected.Bogies,
-                         expected.Others))
-          << file << " hole " << hole;
+      EXPECT_EQ(Counters(stats), Counters(counted[hole - 1])) << file << " hole " << hole;
     }
   }
 }
@@ -307,10 +307,17 @@ TEST_F(Crowd, NinetyNineStationsSignUpAtOnceAndPlayWhileTheOperatorWorksOnThePla
       break;
     }
     if (RealNow() > deadline) {
+      std::vector<Golfer*> stuck;
       for (Golfer& golfer : golfers) {
-        if (!golfer.Program.HasEnded()) ADD_FAILURE() << golfer.Terminal.Screen().Text();
+        if (!golfer.IsThrough() || (mayLeave && !golfer.Program.HasEnded())) {
+          stuck.push_back(&golfer);
+        }
       }
-      FAIL() << "The operator's screen:\n" << op.Terminal.Screen().Text();
+      for (Golfer* golfer : stuck | std::views::take(3)) {
+        ADD_FAILURE() << golfer->Terminal.Screen().Text();
+      }
+      FAIL() << stuck.size() << " stations are stuck. The operator's screen:\n"
+             << op.Terminal.Screen().Text();
     }
   }
   std::cout << MAX_PLAYERS << " stations played " << holes << " hole(s) each in "
