@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <iostream>
 #include <ranges>
 #include <set>
@@ -23,6 +24,7 @@ constexpr char COURSE[] = "TESTLINK";
 const int PAR = HolePlan{}.Par;
 
 constexpr char SUB_MENU[] = "Select the appropriate function";
+constexpr char IN_USE[] = "currently using the player file";
 // Without an answer for that long, a key went astray, and the question is answered again.
 constexpr Duration SILENCE = 5s;
 constexpr Duration POLL_PAUSE = 2ms;
@@ -78,6 +80,8 @@ class Golfer : public User {
     }
   }
 
+  // It has a slot.
+  bool HasSignedUp() const { return signedUp_; }
   // It stands at the menu with its holes played.
   bool IsThrough() const { return through_; }
 
@@ -90,7 +94,10 @@ class Golfer : public User {
     const Emulator& screen = Terminal.Screen();
     if (question == "PRESS A KEY") return " ";
     if (question == "VIEW NEXT SCREEN") return "n";
-    if (question == "Enter Option (1-") return through_ ? "5" : "1";
+    if (question == "Enter Option (1-") {
+      signedUp_ = true;
+      return through_ ? "5" : "1";
+    }
     if (question == "Enter a selection") {
       through_ = HolesPlayed() >= holes_;
       if (!through_) return "\r";
@@ -120,6 +127,7 @@ class Golfer : public User {
   std::set<std::string> answered_;
   Instant quietSince_ = RealNow();
   bool mayLeave_ = false;
+  bool signedUp_ = false;
   bool through_ = false;
 };
 
@@ -170,13 +178,22 @@ class Operator : public User {
     Then({{"Highlight the player to delete", pick}});
     Then({onLine, busy, {"Delete this player (Y or N)", "\x1b"}});
     Then({{SUB_MENU, "e"}});
-    Then({{"currently using the player file", " "}});
+    Then({{IN_USE, " "}});
     Then({{SUB_MENU, "f"}});
     Then({{"Highlight the player to change", pick}});
     Then({{"status has been reversed", " "}, busy});
     Then({{SUB_MENU, "c"}});
     Then({{"Highlight the player to edit", pick}});
     Then({onLine, busy, form});
+  }
+
+  // Nobody has signed up yet when the question comes, but the stations may have by the answer.
+  // Either the file is emptied before the first of them claims a slot, or it is refused.
+  void StartNewPlayersFile() {
+    Answer({{SUB_MENU, "e"},
+            {"Start a new player file (Y or N) ? : N", "y"},
+            {"Start a new player file (Y or N) ? : Y", "\r"}});
+    Then({{"been copied to PLAYERS.BAK", " "}, {IN_USE, " "}});
   }
 
   void Leave() {
@@ -196,9 +213,11 @@ class Crowd : public InFolder {
   // Each station types NEW, then all of them fill each field in turn, so that the last fields,
   // which claim the slots, come in together.
   template <class Station>
-  static void SignUpAtOnce(std::deque<Station>& stations) {
+  static void SignUpAtOnce(
+      std::deque<Station>& stations, const std::function<void()>& asTheNamesGoIn = [] {}) {
     for (User& user : stations) user.Answer({{"Enter your password", "new\r"}});
     for (int row : {10, 12, 14}) {
+      if (row == 14) asTheNamesGoIn();
       for (int i = 0; i < MAX_PLAYERS && !HasFailure(); ++i) {
         stations[i].Fill(row, "P" + IntToText(i));
       }
@@ -283,7 +302,7 @@ TEST_F(Crowd, NinetyNineStationsSignUpAtOnceAndPlayWhileTheOperatorWorksOnThePla
   for (int i = 0; i < MAX_PLAYERS; ++i) golfers.emplace_back(holes);
   Operator op;
   op.Answer({{"PLAYER MAINTENANCE", "p"}});
-  SignUpAtOnce(golfers);
+  SignUpAtOnce(golfers, [&] { op.StartNewPlayersFile(); });
   ASSERT_FALSE(HasFailure());
 
   const Instant start = RealNow();
@@ -292,7 +311,8 @@ TEST_F(Crowd, NinetyNineStationsSignUpAtOnceAndPlayWhileTheOperatorWorksOnThePla
   int slot = 0;
   for (;; std::this_thread::sleep_for(POLL_PAUSE)) {
     const bool through = std::ranges::all_of(golfers, &Golfer::IsThrough);
-    if (op.IsIdle() && !letGo) {
+    // Only players who have signed up are sure to be there.
+    if (op.IsIdle() && !letGo && std::ranges::all_of(golfers, &Golfer::HasSignedUp)) {
       if (through) {
         op.Leave();
         letGo = true;
@@ -322,7 +342,9 @@ TEST_F(Crowd, NinetyNineStationsSignUpAtOnceAndPlayWhileTheOperatorWorksOnThePla
   }
   std::cout << MAX_PLAYERS << " stations played " << holes << " hole(s) each in "
             << std::chrono::duration<double>(RealNow() - start).count()
-            << " s while the operator worked on " << slot << " players\n";
+            << " s while the operator worked on " << slot << " players, having "
+            << (std::filesystem::exists("PLAYERS.BAK") ? "emptied" : "been refused")
+            << " a new players file as they signed up\n";
   EXPECT_EQ(op.Program.Wait(), 0);
   for (Golfer& golfer : golfers) EXPECT_EQ(golfer.Program.Wait(), 0);
   ExpectEveryoneThere();
