@@ -25,9 +25,10 @@ const int PAR = HolePlan{}.Par;
 
 constexpr char SUB_MENU[] = "Select the appropriate function";
 constexpr char IN_USE[] = "currently using the player file";
-// Without an answer for that long, a key went astray, and the question is answered again.
+// Nothing for that long, and a key may have gone astray: the questions are answered again.
 constexpr Duration SILENCE = 5s;
 constexpr Duration POLL_PAUSE = 2ms;
+constexpr int FIRST_PAGE = 12;  // positions that the utility's list shows without paging
 
 Instant RealNow() {
   return std::chrono::steady_clock::now();
@@ -160,7 +161,7 @@ class Operator : public User {
     }
   }
 
-  // Every action of the player maintenance on one position, the first 12 being on the first page.
+  // Every action of the player maintenance on one position of the list's first page.
   // A playing player can be viewed and put off-line by hand, but not edited, deleted or emptied
   // with all the others; once off-line, the player can be edited until the next stroke is saved.
   void WorkOn(int slot) {
@@ -291,6 +292,42 @@ void ExpectCardsAndStatisticsToAgree(int holes) {
   }
 }
 
+// Goes on until every station has played its holes, with the operator at work on one player after
+// another meanwhile; then lets the operator go, and the stations after. Gives the number of players
+// worked on.
+int PlayAlongside(std::deque<Golfer>& golfers, Operator& op, Instant deadline) {
+  bool letGo = false;
+  int slot = 0;
+  for (;; std::this_thread::sleep_for(POLL_PAUSE)) {
+    // Only players who have signed up are sure to be there.
+    if (op.IsIdle() && !letGo && std::ranges::all_of(golfers, &Golfer::HasSignedUp)) {
+      if (std::ranges::all_of(golfers, &Golfer::IsThrough)) {
+        op.Leave();
+        letGo = true;
+      } else {
+        op.WorkOn(slot++ % FIRST_PAGE);
+      }
+    }
+    op.React();
+    const bool mayLeave = letGo && op.Program.HasEnded();
+    for (Golfer& golfer : golfers) golfer.React(mayLeave);
+    const auto isStuck = [&](Golfer& golfer) {
+      return !golfer.IsThrough() || (mayLeave && !golfer.Program.HasEnded());
+    };
+    if (mayLeave && std::ranges::none_of(golfers, isStuck)) return slot;
+    if (RealNow() > deadline) {
+      auto stuck = golfers | std::views::filter(isStuck);
+      for (Golfer& golfer : stuck | std::views::take(3)) {
+        ADD_FAILURE() << golfer.Terminal.Screen().Text();
+      }
+      ADD_FAILURE() << std::ranges::distance(stuck)
+                    << " stations are stuck. The operator's screen:\n"
+                    << op.Terminal.Screen().Text();
+      return slot;
+    }
+  }
+}
+
 TEST_F(Crowd, NinetyNineStationsSignUpAtOnceAndPlayWhileTheOperatorWorksOnThePlayers) {
   TourneyRec tourney = DefaultTourney();
   tourney.CourseFile = COURSE;
@@ -306,45 +343,13 @@ TEST_F(Crowd, NinetyNineStationsSignUpAtOnceAndPlayWhileTheOperatorWorksOnThePla
   ASSERT_FALSE(HasFailure());
 
   const Instant start = RealNow();
-  const Instant deadline = start + 60s + holes * 60s;
-  bool letGo = false;
-  int slot = 0;
-  for (;; std::this_thread::sleep_for(POLL_PAUSE)) {
-    const bool through = std::ranges::all_of(golfers, &Golfer::IsThrough);
-    // Only players who have signed up are sure to be there.
-    if (op.IsIdle() && !letGo && std::ranges::all_of(golfers, &Golfer::HasSignedUp)) {
-      if (through) {
-        op.Leave();
-        letGo = true;
-      } else {
-        op.WorkOn(slot++ % 12);
-      }
-    }
-    op.React();
-    const bool mayLeave = letGo && op.Program.HasEnded();
-    for (Golfer& golfer : golfers) golfer.React(mayLeave);
-    if (mayLeave && std::ranges::all_of(golfers, [](Golfer& g) { return g.Program.HasEnded(); })) {
-      break;
-    }
-    if (RealNow() > deadline) {
-      std::vector<Golfer*> stuck;
-      for (Golfer& golfer : golfers) {
-        if (!golfer.IsThrough() || (mayLeave && !golfer.Program.HasEnded())) {
-          stuck.push_back(&golfer);
-        }
-      }
-      for (Golfer* golfer : stuck | std::views::take(3)) {
-        ADD_FAILURE() << golfer->Terminal.Screen().Text();
-      }
-      FAIL() << stuck.size() << " stations are stuck. The operator's screen:\n"
-             << op.Terminal.Screen().Text();
-    }
-  }
+  const int playersWorkedOn = PlayAlongside(golfers, op, start + 60s + holes * 60s);
   std::cout << MAX_PLAYERS << " stations played " << holes << " hole(s) each in "
             << std::chrono::duration<double>(RealNow() - start).count()
-            << " s while the operator worked on " << slot << " players, having "
+            << " s while the operator worked on " << playersWorkedOn << " players, having "
             << (std::filesystem::exists("PLAYERS.BAK") ? "emptied" : "been refused")
             << " a new players file as they signed up\n";
+  ASSERT_FALSE(HasFailure());
   EXPECT_EQ(op.Program.Wait(), 0);
   for (Golfer& golfer : golfers) EXPECT_EQ(golfer.Program.Wait(), 0);
   ExpectEveryoneThere();
