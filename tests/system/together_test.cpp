@@ -1,36 +1,9 @@
-// Both real programs, and many of them, on one folder.
-#include <deque>
-#include <set>
-
+// Both real programs on one folder.
 #include "tests/game/fixture.h"
-#include "tests/support/process.h"
+#include "tests/system/user.h"
 
 namespace talvern::testing {
 namespace {
-
-struct User {
-  explicit User(std::string_view program)
-      : Program({.Command = {ProgramPath(program)}, .Terminal = &Terminal}) {}
-
-  // Each question is awaited, because both programs drop the keys typed ahead of one.
-  void Answer(std::initializer_list<std::pair<std::string_view, std::string_view>> dialogue) {
-    for (const auto& [question, keys] : dialogue) {
-      if (::testing::Test::HasFailure()) return;
-      ASSERT_TRUE(Terminal.Shows(question));
-      Terminal.Send(keys);
-    }
-  }
-
-  // In the game's sign-up form the label of the field being asked for blinks.
-  void Fill(int row, const std::string& text) {
-    ASSERT_TRUE(Terminal.RunUntil([&] { return Terminal.Screen().LookAt(row, 18).Blinks; }))
-        << Terminal.Screen().Text();
-    Terminal.Send(text + "\r");
-  }
-
-  Pty Terminal;
-  Process Program;
-};
 
 class Together : public GameTest {
  protected:
@@ -114,29 +87,6 @@ TEST_F(Together, AnEditReachesAPlayerAfterTheCurrentHole) {
                  {"Welcome to the Midsummer Cup", " "},
                  {"HOLE  : 2", "q"}});
   EXPECT_EQ(player.Program.Wait(), 0);
-}
-
-class Crowd : public InFolder {};
-
-TEST_F(Crowd, NinetyNineStationsSignUpAtOnceInAnEmptyFolder) {
-  std::deque<User> users;
-  for (int i = 0; i < MAX_PLAYERS; ++i) users.emplace_back("grevin");
-  for (User& user : users) user.Answer({{"Enter your password", "new\r"}});
-  for (int row : {10, 12, 14}) {
-    for (int i = 0; i < MAX_PLAYERS && !HasFailure(); ++i) users[i].Fill(row, "P" + IntToText(i));
-  }
-  for (User& user : users) user.Answer({{"Options Menu", "5"}});
-  ASSERT_FALSE(HasFailure());
-  for (User& user : users) EXPECT_EQ(user.Program.Wait(), 0);
-
-  std::set<std::string> names;
-  for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
-    const PlayerRec player = StoredPlayer(slot);
-    EXPECT_EQ(player.Password.Trimmed(), player.PlayerName.Trimmed());
-    EXPECT_FALSE(IsOnLine(player) || IsFreeSlot(player));
-    names.insert(player.PlayerName.Trimmed());
-  }
-  EXPECT_EQ(std::ssize(names), MAX_PLAYERS);
 }
 
 }  // namespace
