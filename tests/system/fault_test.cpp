@@ -1,4 +1,4 @@
-// Changes to the data, with one of their file operations made to fail, or to kill the program,
+// Four changes to the data, with one of their file operations made to fail, or to kill the program,
 // for each operation in turn. By default every few operations are tried; TALVERN_ALL_FAULTS=1 tries
 // each of them.
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "common/course_script.h"
+#include "common/winners_file.h"
 #include "tests/game/fixture.h"
 #include "tests/support/faults.h"
 #include "tests/support/process.h"
@@ -388,6 +389,99 @@ TEST_F(NewPlayersFile, IsMadeAfterTheBackupOrNotAtAll) {
     EXPECT_TRUE(!emptied || ReadFile("PLAYERS.BAK") == old) << "no backup of the old file";
     EXPECT_TRUE(!outcome.Confirmed || emptied) << "reported as done, but not done";
     EXPECT_TRUE(outcome.Killed || outcome.Confirmed || !emptied) << "done without a word";
+  });
+}
+
+class NewTourney : public Faults {
+ protected:
+  NewTourney() {
+    SlotRec alice = StoredSlot(0);
+    alice.Player.Round = 5;
+    alice.Player.ToPar = -3;
+    alice.Player.Finished = true;
+    alice.Card[3][17] = 2;
+    StoreSlot(0, alice);
+    SlotRec bob = StoredSlot(1);
+    bob.Player.Round = 2;
+    bob.Player.Hole = 5;
+    bob.Player.ToPar = 4;
+    bob.Card[1][3] = 7;
+    StoreSlot(1, bob);
+    WriteFile(TOURNEY_STATS_FILE, Encode(StatsRec{.AvgStrokes = 3.5f, .Pars = 2}) +
+                                      Repeated('\0', STATS_FILE_BYTES - STATS_REC_BYTES));
+    before_ = {};
+  }
+
+  // Each file that has changed holds what it should.
+  void ExpectFilesOfAChangeover(bool recorded, bool reset, bool started, bool emptied) {
+    if (recorded) {
+      EXPECT_EQ(ReadFile(WINNERS_FILE).size(), WINNERS_REC_BYTES);
+      EXPECT_TRUE(Contains(ReadFile(WINNERS_FILE), "ALICE (-3)"));
+    }
+    if (reset) {
+      for (int slot : {0, 1}) {
+        const SlotRec player = StoredSlot(slot);
+        EXPECT_EQ(player.Player.Round, 1);
+        EXPECT_EQ(player.Player.ToPar, 0);
+        EXPECT_EQ(player.Card, ScoreCard{});
+        EXPECT_EQ(player.Player.TourneysPlayed, 1);
+      }
+      EXPECT_EQ(StoredPlayer(0).TourneysWon, 1);
+    }
+    if (started && ReadFile(TOURNEY_FILE).size() == TOURNEY_FILE_BYTES) {
+      EXPECT_EQ(StoredTourney().TourneyNumber, tourney_.TourneyNumber + 1);
+    } else if (started) {
+      NoteWindow("killed while the tournament file is short, which a station rebuilds");
+    }
+    EXPECT_TRUE(!emptied || ReadFile(TOURNEY_STATS_FILE) == Repeated('\0', STATS_FILE_BYTES));
+  }
+
+  // A reader takes the first record of a tournament.
+  void ExpectWinnersFiledOnce() {
+    const std::string winners = ReadFile(WINNERS_FILE);
+    for (std::size_t offset = 0; offset + WINNERS_REC_BYTES <= winners.size();
+         offset += WINNERS_REC_BYTES) {
+      const WinnersRec record = Decode<WinnersRec>(winners.substr(offset, WINNERS_REC_BYTES));
+      if (offset == 0) {
+        EXPECT_EQ(record.TourneyNumber, tourney_.TourneyNumber);
+        EXPECT_EQ(record.WinnerText[0].Trimmed(), "ALICE (-3)");
+      } else if (record.TourneyNumber != tourney_.TourneyNumber) {
+        EXPECT_EQ(record.WinnerText[0].Trimmed(), "(nobody!)") << "old scores filed again";
+      }
+    }
+    EXPECT_EQ(StoredPlayer(0).TourneysWon, 1);
+  }
+};
+
+TEST_F(NewTourney, NeverLeavesOldScoresInTheNewOneNorFilesThemTwice) {
+  const Dialogue dialogue = {{"TOURNAMENT MAINTENANCE", "t"},
+                             {"D) START A NEW TOURNAMENT", "d"},
+                             {"Start a new tournament (Y or N) ? : N", "y"},
+                             {"Start a new tournament (Y or N) ? : Y", "\r"},
+                             {"TOURNAMENT NAME", wholeForm_},
+                             {"ATTENTION!", " "},
+                             {"Is everything OK", "\r"},
+                             {"HOLE #18 SPONSOR", "\x1b"},
+                             {"The new tournament is now in effect.", " ", 0, true}};
+  const auto changed = [&](const std::string& name) { return ReadFile(name) != before_.Of(name); };
+  TryEachFault("grevman", dialogue, [&](const Outcome& outcome) {
+    const bool recorded = changed(WINNERS_FILE);
+    const bool reset = changed(PLAYERS_FILE);
+    const bool started = changed(TOURNEY_FILE);
+    const bool emptied = changed(TOURNEY_STATS_FILE);
+    ExpectFilesOfAChangeover(recorded, reset, started, emptied);
+    if (outcome.Confirmed) {
+      EXPECT_TRUE(recorded && reset && started && emptied) << "reported as done, but not done";
+    } else if (!outcome.Killed) {
+      EXPECT_FALSE(recorded || reset || started || emptied) << "changed without a word";
+    }
+    EXPECT_TRUE(!started || reset) << "the new tournament has the old scores";
+    if (reset && !started) NoteWindow("killed after the player reset, in the old tournament");
+    if (started && !emptied) NoteWindow("killed before the new tournament's statistics were reset");
+    if (!(recorded || reset || started) || emptied) return;
+    // The operator tries again.
+    ASSERT_TRUE(Run("grevman", dialogue, Mode::Count, 0).Confirmed);
+    ExpectWinnersFiledOnce();
   });
 }
 
