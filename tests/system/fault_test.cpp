@@ -108,7 +108,6 @@ void AwaitStillness(Pty& terminal) {
   }
 }
 
-// Keeps in `seen` the last screen that was not blank, since the programs clear it as they end.
 // Gives up when the screen stands still for long without the question. Keeps in `seen` the last
 // screen that was not blank, since the programs clear it as they end.
 bool Answer(Pty& terminal, Process& program, const Step& step, std::string& seen) {
@@ -151,9 +150,8 @@ class Faults : public GameTest {
   ~Faults() override {
     fs::remove(counter_);
     fs::remove(log_);
-    for (const auto& [window, count] : windows_) {
-      std::cout << "left open: " << window << " (" << count << " runs)\n";
-    }
+    for (const auto& [what, count] : notes_)
+      std::cout << "noted: " << what << " (" << count << " runs)\n";
   }
 
   Outcome Run(std::string_view program, const Dialogue& dialogue, Mode mode, long at) {
@@ -184,7 +182,7 @@ class Faults : public GameTest {
     if (!status && !outcome.Finished) {
       // Where no question came the game must be killed, which is one more kill at some operation.
       outcome.Killed = ends;
-      NoteWindow(std::string(program) + " stopped where the dialogue did not expect it");
+      Note(std::string(program) + " stopped where the dialogue did not expect it");
     }
     FaultCounter counter;
     std::memcpy(&counter, ReadFile(counter_).data(), sizeof counter);
@@ -282,12 +280,12 @@ class Faults : public GameTest {
     EXPECT_TRUE(terminal.Shows("Options Menu", PATIENCE));
   }
 
-  void NoteWindow(const std::string& window) { ++windows_[window]; }
+  void Note(const std::string& what) { ++notes_[what]; }
 
   std::string counter_ = fs::current_path().string() + ".count";
   std::string log_ = fs::current_path().string() + ".log";
   FolderState before_;
-  std::map<std::string, int> windows_;
+  std::map<std::string, int> notes_;  // windows left open, and stops the dialogues did not expect
   const std::string wholeForm_ = Repeated('\r', 13);
 };
 
@@ -331,8 +329,8 @@ TEST_F(HoleOut, LosesAtMostTheStrokeUnderWay) {
       const int played = TimesPlayed(stats, 1);
       EXPECT_LE(played, holed ? 1 : 0) << stats << " counts a hole that was not stored";
       if (holed && played == 0) {
-        NoteWindow(std::string(outcome.Killed ? "killed" : "failed") +
-                   " after the hole was stored, it is missing from " + stats);
+        Note(std::string(outcome.Killed ? "killed" : "failed") +
+             " after the hole was stored, it is missing from " + stats);
       }
     }
     EXPECT_TRUE(outcome.Killed || !IsOnLine(alice.Player)) << "the game left ALICE on-line";
@@ -431,7 +429,7 @@ class NewTourney : public Faults {
     if (started && ReadFile(TOURNEY_FILE).size() == TOURNEY_FILE_BYTES) {
       EXPECT_EQ(StoredTourney().TourneyNumber, tourney_.TourneyNumber + 1);
     } else if (started) {
-      NoteWindow("killed while the tournament file is short, which a station rebuilds");
+      Note("killed while the tournament file is short, which a station rebuilds");
     }
     EXPECT_TRUE(!emptied || ReadFile(TOURNEY_STATS_FILE) == Repeated('\0', STATS_FILE_BYTES));
   }
@@ -476,8 +474,8 @@ TEST_F(NewTourney, NeverLeavesOldScoresInTheNewOneNorFilesThemTwice) {
       EXPECT_FALSE(recorded || reset || started || emptied) << "changed without a word";
     }
     EXPECT_TRUE(!started || reset) << "the new tournament has the old scores";
-    if (reset && !started) NoteWindow("killed after the player reset, in the old tournament");
-    if (started && !emptied) NoteWindow("killed before the new tournament's statistics were reset");
+    if (reset && !started) Note("killed after the player reset, in the old tournament");
+    if (started && !emptied) Note("killed before the new tournament's statistics were reset");
     if (!(recorded || reset || started) || emptied) return;
     // The operator tries again.
     ASSERT_TRUE(Run("grevman", dialogue, Mode::Count, 0).Confirmed);
