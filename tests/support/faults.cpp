@@ -3,9 +3,9 @@
 // kills the program before it is done (FAULT_MODE=kill). Without FAULT_AT it only counts.
 //
 // FAULT_FOLDER is the game folder; relative names are taken to lie in it. Files whose names end in
-// FAULT_IGNORE, in any letter case, are not counted. The count goes to the
-// file FAULT_COUNTER (see tests/support/faults.h), where it survives the kill. FAULT_LOG names a
-// file that receives a line for each operation, to find out by hand which one a number stands for.
+// FAULT_IGNORE, in any letter case, are not counted. The count goes to the file FAULT_COUNTER (see
+// tests/support/faults.h), where it survives the kill. FAULT_LOG names a file that receives a line
+// for each operation, to tell which one a number stands for.
 //
 // The library is the program's own file system for a moment, so its state lives in the process:
 // a table of the descriptors that it watches, and the counter.
@@ -15,6 +15,7 @@
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -29,8 +30,6 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-
-#include <strings.h>
 
 #include "tests/support/faults.h"
 
@@ -67,12 +66,14 @@ int OpenQuietly(const char* path, int flags) {
 __attribute__((constructor)) void ReadSetting() {
   Setting& setting = TheSetting();
   if (const char* at = std::getenv("FAULT_AT")) setting.At = std::atol(at);
-  if (const char* mode = std::getenv("FAULT_MODE"))
+  if (const char* mode = std::getenv("FAULT_MODE")) {
     setting.Kills = std::string_view(mode) == "kill";
+  }
   if (const char* folder = std::getenv("FAULT_FOLDER")) setting.Folder = folder;
   if (const char* ignored = std::getenv("FAULT_IGNORE")) setting.Ignored = ignored;
-  if (const char* log = std::getenv("FAULT_LOG"))
+  if (const char* log = std::getenv("FAULT_LOG")) {
     setting.Log = OpenQuietly(log, O_WRONLY | O_CREAT | O_APPEND);
+  }
   if (const char* name = std::getenv("FAULT_COUNTER")) {
     const int file = OpenQuietly(name, O_RDWR | O_CREAT);
     if (file >= 0 && syscall(SYS_ftruncate, file, sizeof(FaultCounter)) == 0) {
@@ -86,9 +87,9 @@ __attribute__((constructor)) void ReadSetting() {
 
 bool IsIgnored(std::string_view name) {
   const std::string& ignored = TheSetting().Ignored;
-  return !ignored.empty() && name.size() >= ignored.size() &&
-         strncasecmp(name.data() + name.size() - ignored.size(), ignored.data(), ignored.size()) ==
-             0;
+  if (ignored.empty() || name.size() < ignored.size()) return false;
+  return strncasecmp(name.substr(name.size() - ignored.size()).data(), ignored.data(),
+                     ignored.size()) == 0;
 }
 
 bool IsInFolder(const char* path) {
