@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "common/course_index.h"
 #include "common/course_script.h"
 #include "common/winners_file.h"
 #include "tests/game/fixture.h"
@@ -481,6 +482,39 @@ TEST_F(NewTourney, NeverLeavesOldScoresInTheNewOneNorFilesThemTwice) {
     ASSERT_TRUE(Run("grevman", dialogue, Mode::Count, 0).Confirmed);
     ExpectWinnersFiledOnce();
   });
+}
+
+class CourseIndex : public Faults {
+ protected:
+  // The number of the first write to the file since it was opened, in the last run's log.
+  long FirstWriteTo(const std::string& name) const {
+    std::istringstream log(ReadFile(log_));
+    bool opened = false;
+    for (std::string line; std::getline(log, line);) {
+      long at = 0;
+      std::string operation;
+      std::string what;
+      std::istringstream(line) >> at >> operation >> what;
+      opened = opened || (operation.starts_with("open") && what == name);
+      if (opened && operation.starts_with("pwrite")) return at;
+    }
+    return 0;
+  }
+};
+
+// Left behind short, the index would keep every station waiting for a builder that has given up.
+TEST_F(CourseIndex, ThatCannotBeWrittenIsNotLeftBehind) {
+  const Dialogue dialogue = {{"Enter your password", "secret\r"},
+                             {"Options Menu", "1"},
+                             {"Enter a selection", "q", 0, true}};
+  ASSERT_TRUE(Run("grevin", dialogue, Mode::Count, 0).Confirmed);
+  const long write = FirstWriteTo(IndexFile("TESTLINK"));
+  ASSERT_GT(write, 0);
+  before_.Restore();
+  const Outcome outcome = Run("grevin", dialogue, Mode::Fail, write);
+  EXPECT_EQ(outcome.Struck, "pwrite64");
+  EXPECT_TRUE(outcome.Confirmed) << outcome.Screen;
+  EXPECT_EQ(fs::file_size(IndexFile("TESTLINK")), INDEX_FILE_BYTES);
 }
 
 }  // namespace
