@@ -59,8 +59,10 @@ FileResult BuildCourseIndex(std::string_view scriptName, std::string_view indexN
   const std::optional<CourseIndex> index = ScanScript(script, progress);
   if (script.Error == LibErrorCode::LockViolation) return {FileStatus::Held};
   if (!index) return {FileStatus::Refused};
-  // An old index is written over, not emptied first: other stations have nothing to wait for.
-  SharedFile file = OpenOrCreate(indexName);
+  // An old index is written over, not emptied first: other stations have nothing to wait for. A
+  // new one is made whole or not at all, as a stump would keep them waiting.
+  SharedFile file(indexName);
+  if (file.Opened() == FileStatus::Missing) return CreateDataFile(indexName, Encode(*index));
   if (const FileResult written = file.Extend(0, Encode(*index)); !written) return written;
   return file.SetLength(INDEX_FILE_BYTES);
 }

@@ -35,10 +35,11 @@ FileResult ProveAccessAndKeep(Changeover& files) {
   return {};
 }
 
-// Without its end mark the file tells other stations to wait.
+// In one write over the old record and mark. Cut short first, the file would tell the other
+// stations to wait, and to rebuild it with the defaults if this station were killed meanwhile; the
+// record's lock keeps them waiting as it is.
 FileResult WriteNewTourney(SharedFile& file, const TourneyRec& tourney) {
-  if (const FileResult cut = file.SetLength(TOURNEY_REC_BYTES); !cut) return cut;
-  const FileResult written = file.Extend(0, Encode(tourney).append(TourneyEndMark));
+  const FileResult written = Overwrite(file, Encode(tourney).append(TourneyEndMark));
   return written ? file.Sync() : written;
 }
 
@@ -84,9 +85,12 @@ FileResult ChangeTourney(Utility& utility, HeldRecord<TourneyRec>& tourney,
   const WinnersRec results = WinnersOf(*tourney, *slots, places);
   ResetPlayersForTourney(*slots, places);
 
-  FileResult done = WriteNewTourney(tourney.File(), next);
-  if (done) done = RecordWinners(winners, results);
+  // A station killed on the way leaves the first of these steps done. Done in this order, none of
+  // them leaves old scores in a new tournament, nor files them under its number when the operator
+  // starts it again: a second record of the same tournament's winners is never found by a reader.
+  FileResult done = RecordWinners(winners, results);
   if (done) done = WriteAllSlots(slots.File(), *slots);
+  if (done) done = WriteNewTourney(tourney.File(), next);
   if (done) done = ResetTourneyStats(stats);
   if (!done) TakeBack(files);
   return done;
