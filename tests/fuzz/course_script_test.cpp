@@ -6,7 +6,6 @@
 #include "tests/fuzz/fuzz.h"
 #include "tests/fuzz/sessions.h"
 #include "tests/game/fixture.h"
-#include "tests/game/play/golfer.h"
 
 namespace talvern::testing {
 namespace {
@@ -145,11 +144,7 @@ void PlayDamagedCourse(const std::string& script, FuzzCase fuzz) {
   }
   Station game = StartGame();
   Drive(game, Typed("secret\r1"));
-  Golfer golfer{.Unsteadiness = 3, .Nerves = {fuzz.Random.Below(1 << 30) + 1ull}};
-  const int swings = 1 + fuzz.Random.Below(8);  // enough, often, to hole out
-  golfer.PlayUntil(game, [&] { return golfer.Swings >= swings || game.HasEnded(); });
-  Drive(game, RandomKeys(fuzz.Random, 30, GAME_KEYS));
-  ExpectEndsOnHangUp(game);
+  PlayOnAndHangUp(game, fuzz.Random);
   ExpectOnlyAllowedWrites(before, ReadFolder(), GameMayWrite(before));
 }
 

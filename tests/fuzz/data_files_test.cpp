@@ -5,7 +5,6 @@
 #include "common/winners_file.h"
 #include "tests/fuzz/fuzz.h"
 #include "tests/fuzz/sessions.h"
-#include "tests/game/play/golfer.h"
 #include "tests/support/folder.h"
 
 namespace talvern::testing {
@@ -69,11 +68,7 @@ void UseDamagedFile(const std::string& input, FuzzCase fuzz) {
   const bool practises = fuzz.Random.OneIn(3);
   Drive(game, Typed(practises ? "secret\r21" : "secret\r1"));
   Drive(game, Typed("t s yyn l n yyy p yyn d h yyyyyyyy  "));
-  Golfer golfer{.Unsteadiness = 3, .Nerves = {fuzz.Random.Below(1 << 30) + 1ull}};
-  const int swings = 1 + fuzz.Random.Below(8);  // enough, often, to hole out
-  golfer.PlayUntil(game, [&] { return golfer.Swings >= swings || game.HasEnded(); });
-  Drive(game, RandomKeys(fuzz.Random, 30, GAME_KEYS));
-  ExpectEndsOnHangUp(game);
+  PlayOnAndHangUp(game, fuzz.Random);
   ExpectOnlyAllowedWrites(before, ReadFolder(), GameMayWrite(before));
 }
 

@@ -12,6 +12,7 @@
 #include "maint/tourney/maintain_courses.h"
 #include "maint/tourney/maintain_tourney.h"
 #include "tests/game/fixture.h"
+#include "tests/game/play/golfer.h"
 
 namespace talvern::testing {
 namespace {
@@ -233,6 +234,14 @@ void DriveCaller(Station& station, std::string_view bytes) {
 void ExpectEndsOnHangUp(Station& station) {
   station.HangUp();
   EXPECT_TRUE(station.Ends(STEP_LIMIT));
+}
+
+void PlayOnAndHangUp(Station& game, Mutator& random) {
+  Golfer golfer{.Unsteadiness = 3, .Nerves = {random.Below(1 << 30) + 1ull}};
+  const int swings = 1 + random.Below(8);
+  golfer.PlayUntil(game, [&] { return golfer.Swings >= swings || game.HasEnded(); });
+  Drive(game, RandomKeys(random, 30, GAME_KEYS));
+  ExpectEndsOnHangUp(game);
 }
 
 Files ReadFolder() {

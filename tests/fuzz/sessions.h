@@ -45,6 +45,8 @@ std::size_t Drive(Station& station, const std::vector<Key>& keys);
 void DriveCaller(Station& station, std::string_view bytes);
 // Hangs up, and fails unless the program ends.
 void ExpectEndsOnHangUp(Station& station);
+// Swings a few times, often enough to hole out, presses random keys and hangs up.
+void PlayOnAndHangUp(Station& game, Mutator& random);
 
 // Every file of the current folder by its name.
 using Files = std::map<std::string, std::string>;
