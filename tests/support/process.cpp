@@ -23,10 +23,6 @@ constexpr Duration POLL_PAUSE = 5ms;
 constexpr Duration STILL_MOMENT = 60ms;  // longer than the wait that tells a lone Esc apart
 constexpr int CANNOT_START = 126;
 
-Instant RealNow() {
-  return std::chrono::steady_clock::now();
-}
-
 std::vector<std::string> EnvironmentFor(const Launch& launch) {
   std::vector<std::string> environment = launch.Environment;
   std::string preload;

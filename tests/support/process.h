@@ -18,6 +18,11 @@ namespace talvern::testing {
 // Real time, and generous: a loaded machine must not fail a test.
 inline constexpr Duration REAL_PATIENCE = 30s;
 
+// The time of the test itself, which the programs' clocks do not follow.
+inline Instant RealNow() {
+  return std::chrono::steady_clock::now();
+}
+
 // The user's end of a pseudo-terminal, with a screen.
 class Pty {
  public:

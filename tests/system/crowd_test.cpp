@@ -30,10 +30,6 @@ constexpr Duration SILENCE = 5s;
 constexpr Duration POLL_PAUSE = 2ms;
 constexpr int FIRST_PAGE = 12;  // positions that the utility's list shows without paging
 
-Instant RealNow() {
-  return std::chrono::steady_clock::now();
-}
-
 // One hole for each station in a test run; by hand, up to a round as TALVERN_CROWD_HOLES says.
 int HolesToPlay() {
   const char* holes = std::getenv("TALVERN_CROWD_HOLES");

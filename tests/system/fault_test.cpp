@@ -24,10 +24,6 @@ namespace fs = std::filesystem;
 
 enum class Mode { Count, Fail, Kill };
 
-Instant RealNow() {
-  return std::chrono::steady_clock::now();
-}
-
 // What is waited for when a question does not come: the programs answer within a second, and
 // move at least a meter meanwhile.
 constexpr Duration PATIENCE = 10s;
