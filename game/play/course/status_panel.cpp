@@ -17,7 +17,7 @@ std::string PreviousText(const Game& game) {
 }
 
 std::string RoundText(const Game& game) {
-  if (game.PracticeRound) return "Practice";  // the field shows "Practic", and always has
+  if (game.PracticeRound) return "Practice";  // its field of seven shows "Practic"
   return IntToText(CurrentPlayer(game).Round) + " of " + IntToText(game.Tourney.Rounds);
 }
 
