@@ -24,16 +24,9 @@ std::string Club::Password(int slot) {
 
 void Club::OpenDoor(int slot, const Pty& line) {
   StoreConfig({.BbsMode = 'Y', .DropFilePath = ""});
-  std::vector<std::string> lines(52, "0");
-  lines[0] = "COM1:";
-  lines[2] = "8";
-  lines[9] = Password(slot);
-  lines[13] = Password(slot);
-  lines[18] = "60";
-  lines[19] = "GR";
-  std::string dropFile;
-  for (const std::string& text : lines) dropFile += text + "\r\n";
-  WriteFile("DOOR.SYS", dropFile);
+  WriteDropFile(
+      "DOOR.SYS",
+      {{1, "COM1:"}, {3, "8"}, {10, Password(slot)}, {14, Password(slot)}, {19, "60"}, {20, "GR"}});
   fs::remove("COM1");
   fs::create_symlink(line.DevicePath(), "COM1");
 }

@@ -47,6 +47,15 @@ void WriteFile(const fs::path& name, std::string_view contents) {
   EXPECT_TRUE(file.flush()) << "cannot write " << name;
 }
 
+void WriteDropFile(const std::string& name, const DropLines& lines) {
+  std::string text;
+  for (int number = 1; number <= lines.rbegin()->first; ++number) {
+    const auto line = lines.find(number);
+    text += (line == lines.end() ? "" : line->second) + "\r\n";
+  }
+  WriteFile(name, text);
+}
+
 void StoreSlot(int slot, const SlotRec& contents) {
   if (!fs::exists(PLAYERS_FILE)) WriteFile(PLAYERS_FILE, EmptyPlayersFile());
   std::fstream file(PLAYERS_FILE, std::ios::binary | std::ios::in | std::ios::out);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,10 @@ class InFolder : public ::testing::Test {
 // These go past the locks.
 std::string ReadFile(const std::filesystem::path& name);
 void WriteFile(const std::filesystem::path& name, std::string_view contents);
+
+// A drop file's lines by their numbers, from 1, each ending in CR LF. Those left out are empty.
+using DropLines = std::map<int, std::string>;
+void WriteDropFile(const std::string& name, const DropLines& lines);
 
 // Creates the players file first if there is none.
 void StoreSlot(int slot, const SlotRec& contents);

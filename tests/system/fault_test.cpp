@@ -16,6 +16,7 @@
 #include "tests/game/fixture.h"
 #include "tests/support/faults.h"
 #include "tests/support/process.h"
+#include "tests/system/user.h"
 
 namespace talvern::testing {
 namespace {
@@ -283,7 +284,6 @@ class Faults : public GameTest {
   std::string log_ = fs::current_path().string() + ".log";
   FolderState before_;
   std::map<std::string, int> notes_;  // windows left open, and stops the dialogues did not expect
-  const std::string wholeForm_ = Repeated('\r', 13);
 };
 
 class HoleOut : public Faults {
@@ -449,15 +449,9 @@ class NewTourney : public Faults {
 };
 
 TEST_F(NewTourney, NeverLeavesOldScoresInTheNewOneNorFilesThemTwice) {
-  const Dialogue dialogue = {{"TOURNAMENT MAINTENANCE", "t"},
-                             {"D) START A NEW TOURNAMENT", "d"},
-                             {"Start a new tournament (Y or N) ? : N", "y"},
-                             {"Start a new tournament (Y or N) ? : Y", "\r"},
-                             {"TOURNAMENT NAME", wholeForm_},
-                             {"ATTENTION!", " "},
-                             {"Is everything OK", "\r"},
-                             {"HOLE #18 SPONSOR", "\x1b"},
-                             {"The new tournament is now in effect.", " ", 0, true}};
+  Dialogue dialogue;
+  for (const auto& [question, keys] : NEW_TOURNEY) dialogue.push_back({question, keys});
+  dialogue.back().Confirms = true;
   const auto changed = [&](const std::string& name) { return ReadFile(name) != before_.Of(name); };
   TryEachFault("grevman", dialogue, [&](const Outcome& outcome) {
     const bool recorded = changed(WINNERS_FILE);

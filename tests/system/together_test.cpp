@@ -8,8 +8,6 @@ namespace {
 class Together : public GameTest {
  protected:
   Together() { WriteFile("GREVIN.EXE", ""); }
-
-  const std::string wholeForm_ = Repeated('\r', 13);
 };
 
 TEST_F(Together, APlayerAddedByTheOperatorPractisesOnACourseAddedByTheOperator) {
@@ -43,15 +41,7 @@ TEST_F(Together, AFinisherWinsWhenTheNextTournamentStarts) {
   alice.Finished = true;
   StorePlayer(0, alice);
   User op("grevman");
-  op.Answer({{"TOURNAMENT MAINTENANCE", "t"},
-             {"D) START A NEW TOURNAMENT", "d"},
-             {"Start a new tournament (Y or N) ? : N", "y"},
-             {"Start a new tournament (Y or N) ? : Y", "\r"},
-             {"TOURNAMENT NAME", wholeForm_},
-             {"ATTENTION!", " "},
-             {"Is everything OK", "\r"},
-             {"HOLE #18 SPONSOR", "\x1b"},
-             {"The new tournament is now in effect.", " "}});
+  op.Answer(NEW_TOURNEY);
   User player("grevin");
   player.Answer({{"Enter your password", "secret\r"},
                  {"1) Play in the current tournament", "1"},
@@ -75,7 +65,7 @@ TEST_F(Together, AnEditReachesAPlayerAfterTheCurrentHole) {
   User op("grevman");
   op.Answer({{"TOURNAMENT MAINTENANCE", "t"},
              {"B) EDIT TOURNAMENT", "b"},
-             {"TOURNAMENT NAME", "Midsummer Cup  " + wholeForm_},
+             {"TOURNAMENT NAME", "Midsummer Cup  " + WHOLE_TOURNEY_FORM},
              {"Is everything OK", "\r"},
              {"HOLE #18 SPONSOR", "\x1b"},
              {"The changes to the tournament have been made.", " "}});

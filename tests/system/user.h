@@ -1,21 +1,39 @@
 // A real program on a terminal of its own, answered as a person would.
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "tests/support/process.h"
 
 namespace talvern::testing {
+
+// A question that a program asks, and the keys that answer it.
+using Exchange = std::pair<std::string_view, std::string>;
+using Exchanges = std::vector<Exchange>;
+
+// Enter through all of the utility's tournament form, keeping what it holds.
+inline const std::string WHOLE_TOURNEY_FORM(13, '\r');
+
+// The operator starts a new tournament as the form stands. The last question says it is done.
+inline const Exchanges NEW_TOURNEY = {{"TOURNAMENT MAINTENANCE", "t"},
+                                      {"D) START A NEW TOURNAMENT", "d"},
+                                      {"Start a new tournament (Y or N) ? : N", "y"},
+                                      {"Start a new tournament (Y or N) ? : Y", "\r"},
+                                      {"TOURNAMENT NAME", WHOLE_TOURNEY_FORM},
+                                      {"ATTENTION!", " "},
+                                      {"Is everything OK", "\r"},
+                                      {"HOLE #18 SPONSOR", "\x1b"},
+                                      {"The new tournament is now in effect.", " "}};
 
 struct User {
   explicit User(std::string_view program)
       : Program({.Command = {ProgramPath(program)}, .Terminal = &Terminal}) {}
 
   // Each question is awaited, because both programs drop the keys typed ahead of one.
-  void Answer(std::initializer_list<std::pair<std::string_view, std::string_view>> dialogue) {
+  void Answer(const Exchanges& dialogue) {
     for (const auto& [question, keys] : dialogue) {
       if (::testing::Test::HasFailure()) return;
       ASSERT_TRUE(Terminal.Shows(question));

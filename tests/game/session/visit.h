@@ -1,21 +1,10 @@
 // A visit to the whole game, at the local keyboard or through a bulletin board.
 #pragma once
 
-#include <map>
-
 #include "game/play/play_loop.h"
 #include "tests/game/fixture.h"
 
 namespace talvern::testing {
-
-// A drop file's lines by their numbers, from 1. Those left out are empty.
-using DropLines = std::map<int, std::string>;
-
-inline void WriteDropFile(const std::string& name, DropLines lines) {
-  std::string text;
-  for (int number = 1; number <= lines.rbegin()->first; ++number) text += lines[number] + "\r\n";
-  WriteFile(name, text);
-}
 
 // Makes the game a door, with Alice calling on COM1 unless the changes say otherwise.
 inline void PrepareCall(DropLines changes = {}) {
