@@ -50,12 +50,12 @@ struct PlayerRec {
   float BallMapRow = -1.0f;
   int BallGreenCol = 0;
   int BallGreenRow = 0;
-  bool OnGreen = false;
+  Flag OnGreen;
   int HolePutts = 0;
 
   long TourneyNumber = 0;      // the one last played in; 0 for none
   FixedText<18> TourneyStamp;  // the save of it that the player has seen
-  bool Finished = false;
+  Flag Finished;
 
   int Sessions = 0;
   int TourneysWon = 0;
@@ -78,7 +78,7 @@ struct PlayerRec {
   int TimeLimit = 0;  // minutes a session; this and the next are 0 for no limit
   int SessionsPerDay = 0;
   int SessionsToday = 0;  // on LastDate
-  bool Colour = false;
+  Flag Colour;
 
   bool operator==(const PlayerRec&) const = default;
 

@@ -4,7 +4,7 @@
 // list serves reading, writing and counting. On disk, with numbers little-endian:
 //
 //   int, enum   16 bits; a value out of range is stored as the nearest that fits
-//   bool        16 bits, 1 for true
+//   Flag        16 bits, 1 for yes
 //   long        32 bits
 //   float       IEEE single precision
 //   char, FixedText, std::array, a record     their characters or members, one after the other
@@ -26,6 +26,20 @@ namespace talvern {
 template <class T>
 concept TextField = requires {
   T::WIDTH;
+};
+
+// A yes or no. Only 1 means yes, but any other value read is kept, so that a record written back as
+// it was read keeps its bytes.
+class Flag {
+ public:
+  constexpr Flag(bool yes = false) : stored_(yes) {}
+  constexpr operator bool() const { return stored_ == 1; }
+  bool operator==(const Flag&) const = default;
+
+  static constexpr void Fields(auto& r, auto visit) { visit(r.stored_); }
+
+ private:
+  std::int16_t stored_;
 };
 
 // Calls `visit` for every number and text inside a field, in file order.
@@ -86,7 +100,6 @@ T DecodeValue(std::string_view bytes) {
     for (int i = 0; i < ValueBytes<T>(); ++i) bits |= std::uint32_t(CodeOf(bytes[i])) << 8 * i;
     if constexpr (std::is_same_v<T, float>) return std::bit_cast<float>(bits);
     if constexpr (std::is_same_v<T, long>) return static_cast<std::int32_t>(bits);
-    if constexpr (std::is_same_v<T, bool>) return bits == 1;
     return static_cast<T>(static_cast<std::int16_t>(bits));
   }
 }

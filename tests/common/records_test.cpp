@@ -96,6 +96,16 @@ TEST(Records, Player) {
   EXPECT_EQ(Decode<PlayerRec>(image.Bytes).Password.Trimmed(), "SECRET");
 }
 
+// A flag counts only when it holds 1; any other value is written back as it was read.
+TEST(Records, FlagsKeepWhatTheyHold) {
+  const std::string bytes = Image(135, 0).Word(47, 2).Word(73, -1).Word(133, 2).Bytes;
+  const PlayerRec player = Decode<PlayerRec>(bytes);
+  EXPECT_FALSE(player.OnGreen);
+  EXPECT_FALSE(player.Finished);
+  EXPECT_FALSE(player.Colour);
+  EXPECT_EQ(Encode(player), bytes);
+}
+
 TEST(Records, CardFollowsThePlayerRoundByRound) {
   SlotRec slot;
   slot.Card[0][1] = 3;

@@ -4,11 +4,17 @@ namespace talvern::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_view_literals;
 using Players = AtUtility;
 
 constexpr char IN_USE_BOX[] = "currently using the player file";
 constexpr char BACKUP[] = "PLAYERS.BAK";
 const PlayerRec PLAYING{.OnLine = Presence::OnLine, .Password = "APPLE", .PlayerName = "ANN"};
+
+// The bytes with a value put in at an offset.
+std::string Put(std::string bytes, int offset, std::string_view value) {
+  return bytes.replace(offset, value.size(), value);
+}
 
 TEST_F(Players, AMissingFileIsCreatedAndADamagedOneKept) {
   fs::remove(PLAYERS_FILE);
@@ -194,6 +200,24 @@ TEST_F(Players, TheOnLineFlagIsReversed) {
   Type(" f\r");
   EXPECT_TRUE(Shows("as being on-line"));
   EXPECT_EQ(StoredPlayer(0), PLAYING);
+}
+
+// Yes-or-no fields that hold neither 0 nor 1 (on the green, finished, colour) are written back as
+// read by the edit and the reversal; the delete keeps the colour.
+TEST_F(Players, AnActionWritesBackWhatItDoesNotSetAsRead) {
+  const auto oddFlags = [](const SlotRec& slot) {
+    return Put(Put(Put(Encode(slot), 47, "\2\0"sv), 73, "\xff\xff"sv), 133, "\2\0"sv);
+  };
+  const std::string ann =
+      oddFlags({{.Password = "APPLE", .PlayerName = "ANN", .Hole = 3}, {{{4}}}});
+  const SlotRec deleted{{.Round = 0, .Hole = 0, .Stroke = 0, .BallMapCol = 0, .BallMapRow = 0}};
+  for (const auto& [typed, becomes] : {std::pair{"pc\r\r\r20\r", Put(ann, 127, "\x14\0"sv)},
+                                       {"pd\ry\r", Put(Encode(deleted), 133, "\2\0"sv)},
+                                       {"pf\r", Put(ann, 0, "\1\0"sv)}}) {
+    WriteFile(PLAYERS_FILE, Put(ReadFile(PLAYERS_FILE), 0, ann));
+    Start(typed);
+    EXPECT_EQ(ReadFile(PLAYERS_FILE).substr(0, PLAYER_SLOT_BYTES), becomes) << typed;
+  }
 }
 
 TEST_F(Players, AFailedWriteIsReportedAndLosesNothing) {
