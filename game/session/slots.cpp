@@ -44,6 +44,13 @@ void SavePlayerSlot(Game& game) {
   });
 }
 
+void ReleaseSlotBeforeParting(Game& game) {
+  if (!game.CurrentSlot || game.PracticeRound) return;
+  CurrentPlayer(game).OnLine = Presence::OffLine;
+  SavePlayerSlot(game);
+  game.CurrentSlot.reset();
+}
+
 void SaveProgress(Game& game) {
   CheckDataFiles(game);
   SavePlayerSlot(game);
