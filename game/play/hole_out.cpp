@@ -60,12 +60,15 @@ void AdvanceToNextTee(Game& game) {
 }
 
 void StoreHole(Game& game, HoleTally tally) {
+  bool stored = false;
   try {
     SaveHoleScore(game);
+    stored = true;
     CountHole(game, tally);
   } catch (...) {
-    // The session ends in a wait for a lock. Its exit stores the slot; the statistics are up to us.
-    CountHoleOnExit(game, tally);
+    // The session ends in a wait. The statistics are up to us, but only for a hole that the slot
+    // carries: from a slot left before it, the hole is played, and counted, again.
+    if (stored || StoreOnExit(game)) CountHoleOnExit(game, tally);
     throw;
   }
 }

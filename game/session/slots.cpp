@@ -44,6 +44,17 @@ void SavePlayerSlot(Game& game) {
   });
 }
 
+bool StoreOnExit(const Game& game) {
+  return game.PracticeRound || RetryFor(EXIT_PATIENCE, [&] { return StoreOwnSlot(game); });
+}
+
+void ReleaseSlotBeforeParting(Game& game) {
+  if (!game.CurrentSlot || game.PracticeRound) return;
+  CurrentPlayer(game).OnLine = Presence::OffLine;
+  SavePlayerSlot(game);
+  game.CurrentSlot.reset();
+}
+
 void SaveProgress(Game& game) {
   CheckDataFiles(game);
   SavePlayerSlot(game);

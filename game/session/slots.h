@@ -20,6 +20,15 @@ FileResult StoreOwnSlot(const Game& game);
 // Waits for as long as the slot is locked. Does nothing before the login.
 void SavePlayerSlot(Game& game);
 
+// For a session that is ending: tries for a moment, and gives whether the slot now holds the player
+// as in memory. A practice round has nothing to store.
+bool StoreOnExit(const Game& game);
+
+// Before a last word that stands for a while: stores the player off-line and lets go of the slot,
+// so that the exit writes nothing over a login elsewhere. A practice round's visit is still the
+// exit's to record.
+void ReleaseSlotBeforeParting(Game& game);
+
 // The save that follows every change during a session: checks the data files first.
 void SaveProgress(Game& game);
 

@@ -6,6 +6,7 @@
 #include "game/play/course/views.h"
 #include "game/session/file_waits.h"
 #include "game/session/keyboard.h"
+#include "game/session/slots.h"
 
 namespace talvern::grevin {
 namespace {
@@ -64,6 +65,7 @@ void LoadHole(Game& game) {
 
   if (!IsPlayable(hole)) {
     ShowNotice(game, "   NEXT HOLE IS INVALID!  GOODBYE!   ");
+    ReleaseSlotBeforeParting(game);
     AwaitPartingKey(game, 10s);
     EndSession();
   }

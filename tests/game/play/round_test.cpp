@@ -17,12 +17,12 @@ int HolesCounted(const auto& record) {
 
 class Playing : public GameTest {
  protected:
-  void Start(std::uint64_t seed = 1, std::string_view options = "1") {
+  void Start(std::uint64_t seed = 1, std::string_view options = "1", int status = EXIT_SUCCESS) {
     station_.reset();
     ResetDevices();
     game_ = {};
     game_.Dice.State = seed;
-    station_.emplace([&] { EXPECT_EQ(RunGame(game_), 0); });
+    station_.emplace([this, status] { EXPECT_EQ(RunGame(game_), status); });
     station_->Type("SECRET\r");
     station_->Type(options);
   }
@@ -130,6 +130,45 @@ TEST_F(Playing, ALockedStatisticsRecordIsWaitedForEvenIfTheLineDrops) {
   }
   ASSERT_TRUE(station_->Ends());
   ExpectCountedOnce();
+}
+
+TEST_F(Playing, AHoleIsCountedOnlyOnceItsSlotIsStored) {
+  // Released while the exit still tries to store the slot, or only after it has given up.
+  for (const Duration held : {Duration(100ms), Duration(5s)}) {
+    SCOPED_TRACE(held / 1ms);
+    PlayerRec player = RegularPlayer("ALICE", "SECRET", tourney_);
+    player.Stroke = 2;
+    player.OnGreen = true;
+    player.BallGreenRow = 11;  // a putt of 4 feet
+    player.BallGreenCol = 22;
+    StoreSlot(0, {player, {}});
+    for (const char* file : {"TESTLINK.STA", TOURNEY_STATS_FILE}) std::filesystem::remove(file);
+    const bool stored = held < 1s;  // the exit keeps trying for longer than that
+    Start(1, "1", stored ? EXIT_SUCCESS : EXIT_FAILURE);
+    ASSERT_TRUE(PlayUntil([&] { return IsAtOptionMenu(*station_); }));
+    {
+      const OtherStation other(PLAYERS_FILE, SlotRange(0));
+      ASSERT_TRUE(PlayUntil(
+          [&] { return Player().Hole == 2 && ScreenHas("WAITING FOR PLAYER FILE UNLOCK..."); }));
+      station_->HangUp();
+      station_->RunFor(held);
+    }
+    ASSERT_TRUE(station_->Ends());
+    SlotRec slot = StoredSlot(0);
+    EXPECT_EQ(slot.Player.Hole, stored ? 2 : 1);
+    if (!stored) {
+      for (const char* file : {"TESTLINK.STA", TOURNEY_STATS_FILE}) {
+        EXPECT_EQ(StoredStats(file, 1), StatsRec{}) << file;
+      }
+    }
+
+    slot.Player.OnLine = Presence::OffLine;  // as the operator releases it
+    StoreSlot(0, slot);
+    Start();
+    ASSERT_TRUE(PlayToTee(2)) << ScreenText();
+    station_.reset();
+    ExpectCountedOnce();
+  }
 }
 
 TEST_F(Playing, AReplayChangesNothingEvenOnTheNextTee) {

@@ -7,6 +7,7 @@
 #include "game/play/putt.h"
 #include "game/play/replay.h"
 #include "game/play/shot.h"
+#include "game/session/session.h"
 #include "game/session/slots.h"
 #include "game/session/watchdog.h"
 #include "tests/game/fixture.h"
@@ -135,13 +136,19 @@ TEST_F(Stroke, AFullBarTakes39TicksAtAnEvenPace) {
   EXPECT_EQ(Now() - start, 39 * TICK);
 }
 
-TEST_F(Stroke, AnInvalidHoleEndsTheSession) {
-  LogIn();
+TEST_F(Stroke, AnInvalidHoleEndsTheSessionWithThePlayerStoredOffLineFirst) {
   for (const HolePlan& plan : {HolePlan{.Par = 6}, HolePlan{.Green = {"", ""}}}) {
+    LogIn();
     WriteCourse("TESTLINK", plan);
-    Station station([&] { EXPECT_THROW(LoadHole(game_), SessionEnd); });
-    EXPECT_TRUE(station.Shows("NEXT HOLE IS INVALID!"));
+    Station station([&] { EXPECT_EQ(RunSession(game_, [&] { LoadHole(game_); }), 0); });
+    ASSERT_TRUE(station.Shows("NEXT HOLE IS INVALID!"));
+    PlayerRec stored = StoredPlayer(0);
+    EXPECT_FALSE(IsOnLine(stored));
+
+    stored.OnLine = Presence::OnLine;  // at another station, while the goodbye stands
+    StorePlayer(0, stored);
     EXPECT_TRUE(station.Ends());
+    EXPECT_EQ(StoredPlayer(0), stored);
   }
 }
 
