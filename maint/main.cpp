@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
   using namespace talvern;
   using namespace talvern::grevman;
 
-  const Terminal terminal;
+  // In a form, Ctrl-C ends a field like any other control key, and must not lose the form.
+  const Terminal terminal(ControlC::IsAKey);
   if (!HasTerminal()) {
     std::fputs("GREVMAN needs a terminal for its input and output.\n", stderr);
     return EXIT_FAILURE;

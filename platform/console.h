@@ -67,12 +67,15 @@ struct DisplayReport {
 
 DisplayReport ReportDisplay();
 
+// What Ctrl-C typed on the terminal does.
+enum class ControlC { Stops, IsAKey };
+
 // Owns the terminal on standard input and output, if there is one, and catches the signals that ask
 // the program to stop. When it goes, the terminal is put back and whatever text the screen still
 // holds is left behind as a parting message (on standard error if there is no terminal).
 class Terminal {
  public:
-  Terminal();
+  explicit Terminal(ControlC controlC = ControlC::Stops);
   ~Terminal();
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;

@@ -8,7 +8,7 @@ namespace talvern::grevman {
 namespace {
 
 constexpr int INSTRUCTION_ROW = 4;
-constexpr int STATUS_ROW = 24;
+constexpr Rect STATUS_LINE{24, 2, 24, SCREEN_COLS - 1};
 
 // Around one line of that width, in the middle of the screen.
 Rect OneLineBox(int width) {
@@ -19,11 +19,11 @@ Rect OneLineBox(int width) {
 }  // namespace
 
 void ShowInstruction(const Utility& utility, std::string_view text) {
-  PrintCentered(INSTRUCTION_ROW, text, Attr(utility, ColorTable::INSTRUCTION));
+  PrintCentered(WholeRow(INSTRUCTION_ROW), text, Attr(utility, ColorTable::INSTRUCTION));
 }
 
 void ShowStatus(const Utility& utility, std::string_view text) {
-  PrintCentered(STATUS_ROW, text, Attr(utility, ColorTable::STATUS));
+  PrintCentered(STATUS_LINE, text, Attr(utility, ColorTable::STATUS));
 }
 
 void DrawBox(const Utility& utility, Rect area, const BoxStyle& style) {

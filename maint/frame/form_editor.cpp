@@ -62,6 +62,10 @@ bool EditForm(const Utility& utility, FormFields form, const BoxStyle& style) {
   return true;
 }
 
+void ShowForm(const Utility& utility, FormFields form, const BoxStyle& style) {
+  DrawForm(utility, form, FormArea(form), style);
+}
+
 bool EditFormUntilValid(const Utility& utility, FormFields form, std::string_view instruction,
                         const std::function<Outcome()>& check) {
   for (;;) {

@@ -25,6 +25,9 @@ using FormFields = std::span<FormFieldRec>;
 [[nodiscard]] bool EditForm(const Utility& utility, FormFields form,
                             const BoxStyle& style = ColorTable::FORM);
 
+// Draws the form with the values it holds, as a caller that has changed them wants it seen.
+void ShowForm(const Utility& utility, FormFields form, const BoxStyle& style = ColorTable::FORM);
+
 // Edits the form again and again until `check` has nothing against it. False at Esc.
 [[nodiscard]] bool EditFormUntilValid(const Utility& utility, FormFields form,
                                       std::string_view instruction,

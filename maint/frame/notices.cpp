@@ -5,6 +5,10 @@
 namespace talvern::grevman {
 namespace {
 
+void ShowNoticeStatus(const Utility& utility, const Notice& notice) {
+  if (!notice.Status.empty()) ShowStatus(utility, notice.Status);
+}
+
 void ShowNoticeBox(const Utility& utility, const Notice& notice) {
   if (notice.Text.size() == 1) {
     ShowMessage(utility, notice.Text.front(), notice.Style);
@@ -18,7 +22,7 @@ void ShowNoticeBox(const Utility& utility, const Notice& notice) {
 void ShowNotice(const Utility& utility, const Outcome& notice) {
   if (!notice) return;
   RestoreMainScreen(utility);
-  ShowStatus(utility, notice->Status);
+  ShowNoticeStatus(utility, *notice);
   ShowNoticeBox(utility, *notice);
   if (!notice->WaitsForKey) return;
   WaitKey();
@@ -26,7 +30,7 @@ void ShowNotice(const Utility& utility, const Outcome& notice) {
 }
 
 void ShowNoticeOverForm(const Utility& utility, const Notice& notice) {
-  ShowStatus(utility, notice.Status);
+  ShowNoticeStatus(utility, notice);
   const ScreenImage formScreenImage = SaveScreen();
   ShowNoticeBox(utility, notice);
   WaitKey();

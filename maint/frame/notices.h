@@ -8,7 +8,7 @@
 namespace talvern::grevman {
 
 struct Notice {
-  std::string Status;
+  std::string Status;  // an empty one leaves the status line as it was
   Lines Text;
   BoxStyle Style = ColorTable::MESSAGE;
   bool WaitsForKey = true;  // one that doesn't stays until the screen is restored

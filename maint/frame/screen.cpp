@@ -14,9 +14,9 @@ void PrintPadded(int width, int row, int col, std::string_view text, Attribute a
   PrintAt(row, col, Padded(text, width), attr);
 }
 
-void PrintCentered(int row, std::string_view text, Attribute attr) {
-  FillRect(WholeRow(row), attr);
-  PrintAt(row, Round(41.0f - Real(Length(text)) / 2.0f), text, attr);
+void PrintCentered(Rect span, std::string_view text, Attribute attr) {
+  FillRect(span, attr);
+  PrintAt(span.Top, Round(41.0f - Real(Length(text)) / 2.0f), text, attr);
 }
 
 void FillRect(Rect area, Attribute attr, char glyph) {

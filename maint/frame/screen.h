@@ -34,8 +34,8 @@ inline constexpr FrameStyle MIXED_FRAME{"╒═╕"_cp, "│ │"_cp, "╘═╛
 void PrintAt(int row, int col, std::string_view text, Attribute attr);
 // Filled with blanks or cut to the width.
 void PrintPadded(int width, int row, int col, std::string_view text, Attribute attr);
-// On a row that is blanked first.
-void PrintCentered(int row, std::string_view text, Attribute attr);
+// Centred on the screen, over a span of a row that is blanked first.
+void PrintCentered(Rect span, std::string_view text, Attribute attr);
 
 void FillRect(Rect area, Attribute attr, char glyph = ' ');
 

@@ -94,6 +94,7 @@ void KeepRoundsAndCourse(const Utility& utility, TourneyForm& form, TourneyRec& 
   if (edited.Rounds != running.Rounds) {
     edited.Rounds = running.Rounds;
     form[ROUNDS].Value = IntToText(running.Rounds);
+    ShowForm(utility, form, ColorTable::TOURNEY_FORM);
     ShowNoticeOverForm(
         utility, {"Changing the number of rounds during a tournament would cause some problems.",
                   {"   You may not change the number of", "rounds in a tournament once the    ",
@@ -102,6 +103,7 @@ void KeepRoundsAndCourse(const Utility& utility, TourneyForm& form, TourneyRec& 
   if (const std::string course = running.CourseFile.Trimmed(); edited.CourseFile != course) {
     edited.CourseFile = course;
     form[COURSE_FILE].Value = course;
+    ShowForm(utility, form, ColorTable::TOURNEY_FORM);
     ShowNoticeOverForm(
         utility, {"Changing the course during a tournament would cause some problems.",
                   {"You may not change the course once", "the tournament has been started.  "}});

@@ -57,12 +57,13 @@ void CatchCrashes() {
   }
 }
 
-void EnterRawMode() {
+void EnterRawMode(ControlC controlC) {
   termios raw = foundMode;
   cfmakeraw(&raw);
-  // Ctrl-C still ends the program. Ctrl-Z stays a key: a suspended station would keep its locks.
+  // Ctrl-C may still end the program. Ctrl-Z stays a key: a suspended station would keep its locks.
   raw.c_lflag |= ISIG;
   raw.c_cc[VSUSP] = raw.c_cc[VQUIT] = _POSIX_VDISABLE;
+  if (controlC == ControlC::IsAKey) raw.c_cc[VINTR] = _POSIX_VDISABLE;
   tcsetattr(STDIN_FILENO, TCSANOW, &raw);
 }
 
@@ -88,12 +89,12 @@ std::string PartingMessage() {
 
 }  // namespace
 
-Terminal::Terminal() {
+Terminal::Terminal(ControlC controlC) {
   devices::CatchSignals();
   attached = isatty(STDOUT_FILENO) != 0 && tcgetattr(STDIN_FILENO, &foundMode) == 0;
   if (!attached) return;
   CatchCrashes();
-  EnterRawMode();
+  EnterRawMode(controlC);
   unsent = ENTER_SCREEN;
   StartNewPicture();
 }

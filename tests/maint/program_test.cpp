@@ -42,9 +42,23 @@ TEST_F(UtilityProgram, WorksFromAnotherFolderWithATerminalsKeys) {
   EXPECT_EQ(ReadFile(CONFIG_FILE), Encode(ConfigRec{'N', 'N', 0, 0, Upper(typedPath)}));
 }
 
+TEST_F(UtilityProgram, CtrlCIsIgnoredInTheMenusAndEndsAField) {
+  const std::string ctrlC = "\x03";
+  Process grevman(Grevman());
+  Answer(MAIN_MENU, ctrlC);
+  Answer(MAIN_MENU, "p");
+  Answer(SUB_MENU, ctrlC + "b");
+  Answer("NAME OR HANDLE", "cy" + ctrlC + "pw" + ctrlC + "\r\r");
+  Answer(SUB_MENU, "x");
+  Answer(MAIN_MENU, "\x1b");
+  EXPECT_EQ(grevman.Wait(), 0);
+  EXPECT_EQ(StoredPlayer(2).PlayerName, "CY");
+  EXPECT_EQ(StoredPlayer(2).Password, "PW");
+}
+
 TEST_F(UtilityProgram, ASignalInAFormWritesNothingAndRestoresTheTerminal) {
   const std::string before = ReadFile(PLAYERS_FILE);
-  for (int signal : {SIGHUP, SIGTERM}) {
+  for (int signal : {SIGHUP, SIGTERM, SIGINT}) {
     Process grevman(Grevman());
     Answer(MAIN_MENU, "p");
     Answer(SUB_MENU, "b");

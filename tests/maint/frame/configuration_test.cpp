@@ -17,11 +17,19 @@ TEST_F(Configuration, AMissingOrShortFileGetsTheDefaults) {
   EXPECT_EQ(ReadFile(CONFIG_FILE), Encode(ConfigRec{}));
 }
 
+// Row 24, with a # for each cell in the status line's grey.
+std::string StatusBar() {
+  std::string bar;
+  for (int col = 1; col <= SCREEN_COLS; ++col) bar += GetCell(24, col).Attr == 0x70 ? '#' : '.';
+  return bar;
+}
+
 TEST_F(Configuration, StartUpExplainsWhatItDoesWithout) {
   StoreConfig({.FilesPath = "NOWHERE"});
   Start();
   EXPECT_TRUE(Shows("Can't locate GREVIN.EXE"));
   EXPECT_EQ(GetCell(12, 40).Attr, 0x4F) << "the box must be readable";
+  EXPECT_EQ(StatusBar(), "." + Repeated('#', 78) + ".");
   Type(" pa");
   EXPECT_TRUE(Shows("ANN"));
 
@@ -30,6 +38,7 @@ TEST_F(Configuration, StartUpExplainsWhatItDoesWithout) {
   const Unprivileged user;
   Start();
   EXPECT_TRUE(Shows("There is no configuration file"));
+  EXPECT_EQ(StatusBar(), Repeated('.', 80));
 }
 
 TEST_F(Configuration, AnotherEditIsWaitedForOrRefused) {

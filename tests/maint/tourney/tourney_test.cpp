@@ -96,7 +96,10 @@ TEST_F(Tourney, AnEditIsStampedAndKeepsTheRoundsAndTheCourse) {
   EXPECT_TRUE(Shows("You may not change the number of"));
   Type(" ");
   EXPECT_TRUE(Shows("You may not change the course once"));
-  Type(" \r\rAcme\x1b");
+  Type(" ");
+  EXPECT_TRUE(Shows("Is everything OK"));
+  EXPECT_EQ(TextAt(13, 36, 1) + TextAt(16, 36, 8), "4HOLLYMER") << "the form shows what is kept";
+  Type("\r\rAcme\x1b");
   EXPECT_TRUE(Shows("The changes to the tournament have been made."));
   expected.Prize[0] = "A cup";
   expected.EndTime = "9 PM";
