@@ -122,6 +122,35 @@ TEST_F(Stroke, PuttsAreCountedAndALowCupCanBeReached) {
   EXPECT_EQ(Player().HolePutts, 2);
 }
 
+// A replayed chip goes its plain length, which ends on the cup, while the chip itself went a little
+// longer or shorter.
+TEST_F(Stroke, AReplayDropsIntoTheCupOnlyIfItsStrokeDid) {
+  struct Case {
+    const char* Stroke;
+    int BallCol;
+    int Power;
+  };
+  Load({});
+  const Spot cup{10, 22};
+  for (const Case& each : {Case{"chip", 1, 20}, {"putt", 2, 19}}) {
+    SCOPED_TRACE(each.Stroke);
+    const Swing swing{0, "", 90, STRAIGHT_FLIGHT, each.Power};
+    int missedButReplayedOnTheCup = 0;
+    for (int stroke = 0; stroke < 60; ++stroke) {
+      Player() = {
+          .Stroke = 3, .BallGreenCol = each.BallCol, .BallGreenRow = cup.Row, .OnGreen = true};
+      KeepForReplay(game_, swing);
+      const bool dropped = PlayPutt(game_, swing, Take::Live) == PuttResult::Holed;
+      Player() = game_.Last.ShotBackup;
+      const bool replayDropped = PlayPutt(game_, swing, Take::Replay) == PuttResult::Holed;
+      ASSERT_EQ(BallSpot(Player()), cup) << stroke;
+      EXPECT_EQ(replayDropped, dropped) << stroke;
+      missedButReplayedOnTheCup += !dropped;
+    }
+    EXPECT_GT(missedButReplayedOnTheCup, 10);
+  }
+}
+
 TEST_F(Stroke, AFullBarTakes39TicksAtAnEvenPace) {
   Load({});
   Station station([&] { EXPECT_EQ(RunPowerMeter(game_), 39); });
