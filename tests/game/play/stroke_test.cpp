@@ -106,6 +106,25 @@ TEST_F(Stroke, AShotThatRestsInsideTheGreenStaysOnIt) {
   }
 }
 
+// The fringe row after the last one is on the green, even after a green of the most rows.
+TEST_F(Stroke, AShotComingDownOntoTheLastFringeRowStaysOnTheGreen) {
+  struct Case {
+    int Yards;
+    int GreenRow;
+    bool OnGreen;
+  };
+  HolePlan plan;
+  plan.Green.resize(MAX_GREEN_ROWS, plan.Green[0]);
+  Load(plan);
+  for (const Case& each : {Case{109, 40, true}, {110, 41, true}, {111, 42, false}}) {
+    Player() = {.BallMapCol = 16.0f, .BallMapRow = 1.0f};
+    game_.Last.PrevShotDistance = each.Yards;
+    PlayShot(game_, {SAND_WEDGE, "SW", 180, STRAIGHT_FLIGHT, 39}, Take::Replay);
+    EXPECT_EQ(Player().BallGreenRow, each.GreenRow) << each.Yards;
+    EXPECT_EQ(Player().OnGreen, each.OnGreen) << each.Yards;
+  }
+}
+
 TEST_F(Stroke, PuttsAreCountedAndALowCupCanBeReached) {
   HolePlan plan;
   plan.Green.resize(38, plan.Green[0]);
