@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "game/play/course/aiming_aids.h"
 #include "game/play/course/course_files.h"
 #include "game/play/course/loading.h"
 #include "game/play/course/views.h"
@@ -167,6 +168,30 @@ TEST_F(Stroke, AReplayDropsIntoTheCupOnlyIfItsStrokeDid) {
       missedButReplayedOnTheCup += !dropped;
     }
     EXPECT_GT(missedButReplayedOnTheCup, 10);
+  }
+}
+
+// Green row 10 is drawn on screen row 7, and in every second column: column 21 on screen column 11,
+// column 31 on 16. A cup in an even column is printed for itself.
+TEST_F(Stroke, TheZoomedOutGreenShowsBallAndCupOnTheRowOfTheirGreenRow) {
+  struct Case {
+    int CupCol;
+    int CupScreenCol;
+  };
+  for (const Case& each : {Case{21, 11}, {22, 12}}) {
+    HolePlan plan;
+    std::swap(plan.Green[10][21], plan.Green[10][each.CupCol - 1]);
+    Load(plan);
+    Player() = {.Stroke = 2, .BallGreenCol = 31, .BallGreenRow = 10, .OnGreen = true};
+    Station station([&] { ZoomOutGreen(game_); });
+    EXPECT_EQ(TextAt(7, each.CupScreenCol, 1), "o") << each.CupCol;
+    EXPECT_EQ(TextAt(7, 16, 1), ".") << each.CupCol;
+    station.Press(' ');
+    // The cup lies due west, and so it does on the compass.
+    EXPECT_EQ(TextAt(7, 9, 3), "270") << each.CupCol;
+    EXPECT_EQ(TextAt(7, 22, 2), "90") << each.CupCol;
+    station.Press(' ');
+    EXPECT_TRUE(station.Ends());
   }
 }
 
