@@ -124,6 +124,9 @@ TEST_F(Stroke, AShotComingDownOntoTheLastFringeRowStaysOnTheGreen) {
     EXPECT_EQ(Player().BallGreenRow, each.GreenRow) << each.Yards;
     EXPECT_EQ(Player().OnGreen, each.OnGreen) << each.Yards;
   }
+  Player() = {.Stroke = 3, .BallGreenCol = 16, .BallGreenRow = 41, .OnGreen = true};
+  LoadHole(game_);
+  EXPECT_EQ(BallSpot(Player()), (Spot{41, 16})) << "where the player left it";
 }
 
 TEST_F(Stroke, PuttsAreCountedAndALowCupCanBeReached) {
