@@ -80,12 +80,15 @@ bool RollBall(Game& game, Roll& roll) {
   }
 }
 
+// A replay takes the stroke's own outcome: a replayed chip may reach the cup on a length that the
+// chip did not go.
 bool Drops(Game& game, const Roll& roll, Take take) {
   if (take == Take::Live) {
     Reseed(game.Dice);
-    game.Last.PrevCupRoll = RandomBelow(game.Dice, roll.IsChip ? 20 : 10);
+    const int cupRoll = RandomBelow(game.Dice, roll.IsChip ? 20 : 10);
+    game.Last.PrevDropped = DropsInCup(roll.ShotDistance, cupRoll);
   }
-  if (DropsInCup(roll.ShotDistance, game.Last.PrevCupRoll)) return true;
+  if (game.Last.PrevDropped) return true;
   ShowNoticeFor(game, "  AAAAAAAAAAAAAAWWWWWWWWWWWWWWWWW... ", COMMENT_SECONDS);
   return false;
 }

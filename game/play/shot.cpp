@@ -42,9 +42,9 @@ Flight Strike(Game& game, Swing swing, Take take) {
 bool RestsOnGreen(Game& game, const Flight& flight) {
   PlayerRec& player = CurrentPlayer(game);
   const HoleRec& hole = CurrentHole(game);
-  const bool insideGreen = GreenGrid::Holds(player.BallGreenRow, player.BallGreenCol) &&
-                           player.BallGreenCol < hole.GreenWidth &&
-                           player.BallGreenRow <= hole.GreenRowCount;
+  // The row after the last one counts: it is the fringe that closes the green.
+  const bool insideGreen = player.BallGreenCol >= 1 && player.BallGreenCol < hole.GreenWidth &&
+                           player.BallGreenRow >= 0 && player.BallGreenRow <= hole.GreenRowCount;
   if (flight.BallOffMap || !insideGreen) return false;
   // Kept on purpose: for a ball that never reached the green view, the place just tested is one
   // that an earlier stroke left behind.

@@ -53,7 +53,7 @@ struct Replay {
   int PrevShotDistance = 0;
   bool PrevHitTree = false;
   float PrevTravelled = 0.0f;
-  int PrevCupRoll = 0;
+  bool PrevDropped = false;  // into the cup
 };
 
 struct Game {

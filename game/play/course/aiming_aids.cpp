@@ -88,7 +88,8 @@ void ZoomOutMap(Game& game) {
 void ZoomOutGreen(Game& game) {
   const PlayerRec& player = CurrentPlayer(game);
   const HoleRec& hole = CurrentHole(game);
-  const auto zoomedRow = [](int row) { return Real(row) / 2.0f + 3.0f; };
+  // Where green row 2i is drawn, on screen row i + 2.
+  const auto zoomedRow = [](int row) { return Real(row) / 2.0f + 2.0f; };
   const auto zoomedCol = [](int col) { return Real(col) / 2.0f + 1.0f; };
   if (!DrawEverySecondCell(game, hole.GreenRowCount)) {
     const Spot cup = KeptInPane({Round(zoomedRow(hole.CupRow)), Round(zoomedCol(hole.CupCol))});

@@ -23,13 +23,20 @@ void ReadScript(Game& game, auto readSections) {
   WaitForFile(game, WAITING_FOR_SCRIPT, attempt, 1s);
 }
 
+// A ball may rest on the fringe row that closes the green, which lies past the grid after a green
+// of the greatest size.
+bool LiesOnGreen(const HoleRec& hole, Spot ball) {
+  if (ball.Row == hole.GreenRowCount) --ball.Row;
+  return GreenGrid::Holds(ball.Row, ball.Col);
+}
+
 // A stored position may be damaged, or the hole may have been redrawn under it: then, as at the
 // first stroke, the ball goes on the tee.
 void PlaceBall(Game& game) {
   PlayerRec& player = CurrentPlayer(game);
   const Spot ball = BallSpot(player);
   const bool liesOnHole =
-      player.OnGreen ? GreenGrid::Holds(ball.Row, ball.Col) : CellAt(game, ball) != OUT_OF_BOUNDS;
+      player.OnGreen ? LiesOnGreen(CurrentHole(game), ball) : CellAt(game, ball) != OUT_OF_BOUNDS;
   if (player.Stroke > 1 && liesOnHole) return PutBallOnMap(player, MapSpot(player));
   player.OnGreen = false;
   PutBallOnMap(player, {CurrentHole(game).TeeRow, CurrentHole(game).TeeCol});

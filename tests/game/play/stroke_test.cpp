@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "game/play/course/aiming_aids.h"
 #include "game/play/course/course_files.h"
 #include "game/play/course/loading.h"
 #include "game/play/course/views.h"
@@ -107,6 +108,28 @@ TEST_F(Stroke, AShotThatRestsInsideTheGreenStaysOnIt) {
   }
 }
 
+// The fringe row after the last one is on the green, even after a green of the most rows.
+TEST_F(Stroke, AShotComingDownOntoTheLastFringeRowStaysOnTheGreen) {
+  struct Case {
+    int Yards;
+    int GreenRow;
+    bool OnGreen;
+  };
+  HolePlan plan;
+  plan.Green.resize(MAX_GREEN_ROWS, plan.Green[0]);
+  Load(plan);
+  for (const Case& each : {Case{109, 40, true}, {110, 41, true}, {111, 42, false}}) {
+    Player() = {.BallMapCol = 16.0f, .BallMapRow = 1.0f};
+    game_.Last.PrevShotDistance = each.Yards;
+    PlayShot(game_, {SAND_WEDGE, "SW", 180, STRAIGHT_FLIGHT, 39}, Take::Replay);
+    EXPECT_EQ(Player().BallGreenRow, each.GreenRow) << each.Yards;
+    EXPECT_EQ(Player().OnGreen, each.OnGreen) << each.Yards;
+  }
+  Player() = {.Stroke = 3, .BallGreenCol = 16, .BallGreenRow = 41, .OnGreen = true};
+  LoadHole(game_);
+  EXPECT_EQ(BallSpot(Player()), (Spot{41, 16})) << "where the player left it";
+}
+
 TEST_F(Stroke, PuttsAreCountedAndALowCupCanBeReached) {
   HolePlan plan;
   plan.Green.resize(38, plan.Green[0]);
@@ -121,6 +144,59 @@ TEST_F(Stroke, PuttsAreCountedAndALowCupCanBeReached) {
   EXPECT_EQ(PlayPutt(game_, {0, "", 90, 20, 10}, Take::Live), PuttResult::Gimmie);
   EXPECT_EQ(Player().Stroke, 3);
   EXPECT_EQ(Player().HolePutts, 2);
+}
+
+// A replayed chip goes its plain length, which ends on the cup, while the chip itself went a little
+// longer or shorter.
+TEST_F(Stroke, AReplayDropsIntoTheCupOnlyIfItsStrokeDid) {
+  struct Case {
+    const char* Stroke;
+    int BallCol;
+    int Power;
+  };
+  Load({});
+  const Spot cup{10, 22};
+  for (const Case& each : {Case{"chip", 1, 20}, {"putt", 2, 19}}) {
+    SCOPED_TRACE(each.Stroke);
+    const Swing swing{0, "", 90, STRAIGHT_FLIGHT, each.Power};
+    int missedButReplayedOnTheCup = 0;
+    for (int stroke = 0; stroke < 60; ++stroke) {
+      Player() = {
+          .Stroke = 3, .BallGreenCol = each.BallCol, .BallGreenRow = cup.Row, .OnGreen = true};
+      KeepForReplay(game_, swing);
+      const bool dropped = PlayPutt(game_, swing, Take::Live) == PuttResult::Holed;
+      Player() = game_.Last.ShotBackup;
+      const bool replayDropped = PlayPutt(game_, swing, Take::Replay) == PuttResult::Holed;
+      ASSERT_EQ(BallSpot(Player()), cup) << stroke;
+      EXPECT_EQ(replayDropped, dropped) << stroke;
+      missedButReplayedOnTheCup += !dropped;
+    }
+    EXPECT_GT(missedButReplayedOnTheCup, 10);
+  }
+}
+
+// Green row 10 is drawn on screen row 7, and in every second column: column 21 on screen column 11,
+// column 31 on 16. A cup in an even column is printed for itself.
+TEST_F(Stroke, TheZoomedOutGreenShowsBallAndCupOnTheRowOfTheirGreenRow) {
+  struct Case {
+    int CupCol;
+    int CupScreenCol;
+  };
+  for (const Case& each : {Case{21, 11}, {22, 12}}) {
+    HolePlan plan;
+    std::swap(plan.Green[10][21], plan.Green[10][each.CupCol - 1]);
+    Load(plan);
+    Player() = {.Stroke = 2, .BallGreenCol = 31, .BallGreenRow = 10, .OnGreen = true};
+    Station station([&] { ZoomOutGreen(game_); });
+    EXPECT_EQ(TextAt(7, each.CupScreenCol, 1), "o") << each.CupCol;
+    EXPECT_EQ(TextAt(7, 16, 1), ".") << each.CupCol;
+    station.Press(' ');
+    // The cup lies due west, and so it does on the compass.
+    EXPECT_EQ(TextAt(7, 9, 3), "270") << each.CupCol;
+    EXPECT_EQ(TextAt(7, 22, 2), "90") << each.CupCol;
+    station.Press(' ');
+    EXPECT_TRUE(station.Ends());
+  }
 }
 
 TEST_F(Stroke, AFullBarTakes39TicksAtAnEvenPace) {
