@@ -2,6 +2,8 @@
 
 #include "common/course_script.h"
 #include "common/data_files.h"
+#include "common/dates.h"
+#include "platform/folder.h"
 
 namespace talvern {
 namespace {
@@ -32,7 +34,37 @@ void ScanHoleBlock(DosFile& script, int hole, CourseIndex& index) {
   }
 }
 
+std::string DirectoryLine(std::string_view name) {
+  const std::vector<std::string> lines = ReadDirectory(name);
+  return lines.empty() ? "" : lines.front();
+}
+
+// When the file was written, to the minute: its day number and its seconds since midnight.
+std::pair<int, long> TimeWritten(std::string_view name) {
+  constexpr long HALF_DAY = 12L * 3600;
+  const std::string line = DirectoryLine(name);
+  if (line.empty()) return {INVALID_DATE, 0};
+  std::string date = line.substr(DIRECTORY_DATE_OFFSET, 8);
+  date.insert(6, date.substr(6) < "80" ? "20" : "19");
+  const long onTheDial = TimeToSeconds(line.substr(DIRECTORY_TIME_OFFSET, 5) + ":00") % HALF_DAY;
+  return {DateToDayNumber(date), onTheDial + (line.ends_with('p') ? HALF_DAY : 0)};
+}
+
 }  // namespace
+
+bool IsIndexCurrent(std::string_view scriptName, std::string_view indexName) {
+  const Result<FileTimes> script = TimesOfFile(scriptName);
+  const Result<FileTimes> index = TimesOfFile(indexName);
+  // By times, as reading the script to see that the index fits it would cost what the index saves.
+  return script && index && index->Written > script->Changed &&
+         TimeWritten(indexName) > TimeWritten(scriptName);
+}
+
+std::string CourseFileStamp(std::string_view name) {
+  const Result<FileTimes> times = TimesOfFile(name);
+  const auto changed = times ? times->Changed.time_since_epoch().count() : 0;
+  return DirectoryLine(name) + ' ' + std::to_string(changed);
+}
 
 std::optional<CourseIndex> ScanScript(DosFile& script, const ScanProgress& progress) {
   CourseIndex index;

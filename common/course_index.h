@@ -43,4 +43,12 @@ std::optional<CourseIndex> ScanScript(DosFile& script, const ScanProgress& progr
 FileResult BuildCourseIndex(std::string_view scriptName, std::string_view indexName,
                             const ScanProgress& progress = {});
 
+// Whether the index was written after its script: later, to the minute, than the script was last
+// written, and later than the script was last put in place, which a restore cannot set back.
+bool IsIndexCurrent(std::string_view scriptName, std::string_view indexName);
+
+// A course file's directory line and the moment it last changed. A station that has built an index
+// need not build it again while neither file's stamp has moved.
+std::string CourseFileStamp(std::string_view name);
+
 }  // namespace talvern

@@ -47,6 +47,11 @@ Result<struct stat> StatFile(const std::string& path) {
   return info;
 }
 
+std::chrono::sys_time<Duration> ToTimePoint(const timespec& time) {
+  return std::chrono::sys_time<Duration>(std::chrono::seconds(time.tv_sec) +
+                                         std::chrono::nanoseconds(time.tv_nsec));
+}
+
 }  // namespace
 
 std::string ResolveName(std::string_view name) {
@@ -77,6 +82,12 @@ Result<std::int64_t> SizeOfFile(std::string_view name) {
   const Result<struct stat> info = StatFile(ResolveName(name));
   if (!info) return FileResult(info);
   return std::int64_t{info->st_size};
+}
+
+Result<FileTimes> TimesOfFile(std::string_view name) {
+  const Result<struct stat> info = StatFile(ResolveName(name));
+  if (!info) return FileResult(info);
+  return FileTimes{ToTimePoint(info->st_mtim), ToTimePoint(info->st_ctim)};
 }
 
 Result<std::vector<FileEntry>> FindFiles(std::string_view pattern) {

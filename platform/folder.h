@@ -18,11 +18,20 @@ struct FileEntry {
   DateTime Modified;
 };
 
+// When a file's contents were last written, and when the file last changed in any way. A copy can
+// give a file an old time of writing, but its time of change is always when it was put in place.
+struct FileTimes {
+  std::chrono::sys_time<Duration> Written;
+  std::chrono::sys_time<Duration> Changed;
+};
+
 // The path that the system knows the name by. Components that match nothing stay as written.
 std::string ResolveName(std::string_view name);
 
 // A folder is no file: it counts as missing.
 Result<std::int64_t> SizeOfFile(std::string_view name);
+
+Result<FileTimes> TimesOfFile(std::string_view name);
 
 // The files that match, in order of name. The last component may hold the wildcards * and ?.
 Result<std::vector<FileEntry>> FindFiles(std::string_view pattern);

@@ -95,7 +95,7 @@ struct Game {
 
   // The course and the hole.
   std::string CurrentCourseFile;
-  std::string ScriptStamp;  // the directory's lines after this station last built an index
+  std::string ScriptStamp;  // the files' stamps after this station last built an index
   std::string IndexStamp;
   ClubDistances ClubDistance = {255, 230, 220, 200, 190, 180, 170, 160, 150, 140, 130, 120, 90};
   std::array<HoleRec, HOLES_PER_ROUND> Holes;

@@ -22,8 +22,9 @@ Notice ScriptBeingEdited() {
            "automatically be created.                    "}};
 }
 
-// Gives a notice if another station has done the work meanwhile.
-Outcome WaitForIndexBuild(const Utility& utility, const std::string& index) {
+// Gives a notice if another station has built an index that is current meanwhile.
+Outcome WaitForIndexBuild(const Utility& utility, const std::string& script,
+                          const std::string& index) {
   if (FileSize(index) == INDEX_FILE_BYTES) return NO_NOTICE;
   ShowNotice(utility, Notice{.Status = "Please wait until the course index file is fully built.",
                              .Text = {"Just a moment.  Apparently, another person is ",
@@ -31,6 +32,7 @@ Outcome WaitForIndexBuild(const Utility& utility, const std::string& index) {
                                       "a maximum of 60 seconds for the file to be    ", "built."},
                              .WaitsForKey = false});
   if (PollForSize(index, INDEX_FILE_BYTES, INDEX_WAIT_POLLS)) {
+    if (!IsIndexCurrent(script, index)) return NO_NOTICE;
     return Notice{
         "Press a key to return to the menu.",
         {"The course index file you were about to", "create has just been built by another  ",
@@ -72,17 +74,18 @@ Outcome IndexCourseScript(const Utility& utility) {
   const std::string course = form[0].Value.Trimmed();
   if (Outcome refusal = RefuseIfNoScript(utility, course)) return refusal;
 
+  const std::string script = ScriptFile(course, utility.GamePath);
   const std::string index = IndexFile(course, utility.GamePath);
   if (FileExists(index)) {
     if (LibErrorFlag(OpenScript(utility, course))) return ScriptBeingEdited();
-    if (Outcome builtByAnother = WaitForIndexBuild(utility, index)) return builtByAnother;
+    if (Outcome builtByAnother = WaitForIndexBuild(utility, script, index)) return builtByAnother;
   }
   RestoreMainScreen(utility);
   ShowStatus(utility,
              "Please wait while the index file for the course script file is being built.");
   ShowIndexProgress(utility, 0);
-  const FileResult built = BuildCourseIndex(ScriptFile(course, utility.GamePath), index,
-                                            [&](int holes) { ShowIndexProgress(utility, holes); });
+  const FileResult built =
+      BuildCourseIndex(script, index, [&](int holes) { ShowIndexProgress(utility, holes); });
   return NoticeOfFailure(built, "You may not index that course script file.", ScriptBeingEdited());
 }
 

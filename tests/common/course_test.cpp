@@ -195,6 +195,29 @@ TEST_F(Index, HoldsTheOffsetAfterEachKeywordThatCounts) {
   }
 }
 
+TEST_F(Index, IsCurrentOnlyIfWrittenAfterItsScriptWasWrittenAndPutInPlace) {
+  namespace fs = std::filesystem;
+  using namespace std::chrono_literals;
+  // The script is put in place now, as any copy does, whatever time of writing it is given.
+  const auto now = fs::file_time_type::clock::now();
+  const fs::file_time_type minute = std::chrono::floor<std::chrono::minutes>(now - 1h);
+  const std::pair<fs::file_time_type, fs::file_time_type> stale[] = {
+      {now - 24h, now - 1h},          // a script restored with its old time
+      {now - 1h, now - 24h},          // a script written after the index
+      {minute + 10s, minute + 20s}};  // both in one minute
+  for (const auto& [scriptWritten, indexWritten] : stale) {
+    WriteFile("A.NDX", Blanks(INDEX_FILE_BYTES));
+    fs::last_write_time("A.NDX", indexWritten);
+    WriteFile("A.SCR", "REM\r\nREM\r\nREM\r\nBEGIN GLOBAL VARIABLES\r\n");
+    fs::last_write_time("A.SCR", scriptWritten);
+    EXPECT_FALSE(IsIndexCurrent("A.SCR", "A.NDX"));
+    // An index written a minute after the script was put in place.
+    fs::last_write_time("A.NDX", now + 1min);
+    EXPECT_TRUE(IsIndexCurrent("A.SCR", "A.NDX"));
+  }
+  EXPECT_FALSE(IsIndexCurrent("A.SCR", "B.NDX"));
+}
+
 TEST_F(Index, NothingIsWrittenDuringAScanOrAfterAFailedOne) {
   EXPECT_TRUE(BuildCourseIndex("A.SCR", "A.NDX") == FileStatus::Missing);
   WriteFile("A.SCR", Times(50, "BEGIN HOLE 1\nEND HOLE\n"));

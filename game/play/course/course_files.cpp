@@ -1,9 +1,6 @@
 #include "game/play/course/course_files.h"
 
-#include <utility>
-
 #include "common/course_script.h"
-#include "common/dates.h"
 #include "game/session/file_waits.h"
 #include "game/session/guard.h"
 
@@ -11,22 +8,6 @@ namespace talvern::grevin {
 namespace {
 
 constexpr std::string_view WAITING_FOR_INDEX = "WAITING FOR COURSE INDEX FILE UNLOCK.";
-
-std::string DirectoryLine(const std::string& name) {
-  const std::vector<std::string> lines = ReadDirectory(name);
-  return lines.empty() ? "" : lines.front();
-}
-
-// When the file was written, to the minute: its day number and its seconds since midnight.
-std::pair<int, long> TimeWritten(const std::string& name) {
-  constexpr long HALF_DAY = 12L * 3600;
-  const std::string line = DirectoryLine(name);
-  if (line.empty()) return {INVALID_DATE, 0};
-  std::string date = line.substr(DIRECTORY_DATE_OFFSET, 8);
-  date.insert(6, date.substr(6) < "80" ? "20" : "19");
-  const long onTheDial = TimeToSeconds(line.substr(DIRECTORY_TIME_OFFSET, 5) + ":00") % HALF_DAY;
-  return {DateToDayNumber(date), onTheDial + (line.ends_with('p') ? HALF_DAY : 0)};
-}
 
 // Whether the index is complete, after waiting for a station that may be building it.
 bool WaitForIndex(Game& game, const std::string& index) {
@@ -55,7 +36,7 @@ void CheckCourseFiles(Game& game) {
   const bool complete = WaitForIndex(game, index);
   CheckDataFiles(game);
   WaitForScript(game, WAITING_FOR_SCRIPT);
-  if (!complete || TimeWritten(index) <= TimeWritten(script)) RebuildCourseIndex(game);
+  if (!complete || !IsIndexCurrent(script, index)) RebuildCourseIndex(game);
 }
 
 void RebuildCourseIndex(Game& game) {
@@ -63,13 +44,13 @@ void RebuildCourseIndex(Game& game) {
   const std::string index = IndexFile(game.CurrentCourseFile);
   WaitForScript(game, "WAITING FOR COURSE SCRIPT FILE UNLOCK.");
   // An index written in the same minute as its script looks stale however often it is built.
-  const std::string scriptStamp = DirectoryLine(script);
-  if (scriptStamp == game.ScriptStamp && DirectoryLine(index) == game.IndexStamp) return;
+  const std::string scriptStamp = CourseFileStamp(script);
+  if (scriptStamp == game.ScriptStamp && CourseFileStamp(index) == game.IndexStamp) return;
 
   ShowNotice(game, " REBUILDING COURSE SCRIPT FILE INDEX.");
   if (!BuildCourseIndex(script, index)) return;  // the next check tries again
   game.ScriptStamp = scriptStamp;
-  game.IndexStamp = DirectoryLine(index);
+  game.IndexStamp = CourseFileStamp(index);
   ShowNotice(game, "               HAVE FUN!             ");
 }
 

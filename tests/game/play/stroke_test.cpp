@@ -249,5 +249,27 @@ TEST_F(Stroke, AnIndexFromTheLastCenturyIsStale) {
   EXPECT_NE(LoadCourseIndex(game_).Greens[17], 0);
 }
 
+TEST_F(Stroke, AScriptPutBackWithItsOldTimeGetsANewIndex) {
+  namespace fs = std::filesystem;
+  const auto drawn = [&] {
+    const HoleRec& hole = CurrentHole(game_);
+    return std::tuple(hole.Par, hole.TeeRow, hole.GreenTop, hole.CupRow, hole.MapRowCount,
+                      hole.GreenRowCount, game_.MapRows.At(0, 2), game_.GreenRows.At(0, 1));
+  };
+  for (const bool sameSizeAndTime : {false, true}) {
+    Load({});
+    const auto before = drawn();
+    const std::string script = ReadFile("TESTLINK.SCR");
+    const auto written = fs::last_write_time("TESTLINK.SCR");
+    // Three lines more at the top, and a time of writing before the index's, as a restore leaves
+    // it; the second time even with the size and time of the script it replaces.
+    WriteFile("TESTLINK.SCR", "REM\r\nREM\r\nREM\r\n" +
+                                  script.substr(0, script.size() - (sameSizeAndTime ? 15 : 0)));
+    fs::last_write_time("TESTLINK.SCR", sameSizeAndTime ? written : written + 1h);
+    LoadHole(game_);
+    EXPECT_EQ(drawn(), before) << sameSizeAndTime;
+  }
+}
+
 }  // namespace
 }  // namespace talvern::testing

@@ -71,8 +71,14 @@ TEST_F(Courses, AFailedWriteIsReportedAndLosesNothing) {
   }
 }
 
+// A script with its time of writing, as a restore leaves it.
+void WriteScript(const std::string& text, std::filesystem::file_time_type written) {
+  WriteFile("HILLS.SCR", text);
+  std::filesystem::last_write_time("HILLS.SCR", written);
+}
+
 TEST_F(Courses, AnIndexIsBuiltUnlessAnotherStationGetsThereFirst) {
-  WriteFile("HILLS.SCR", "BEGIN GLOBAL VARIABLES\n");
+  WriteScript("BEGIN GLOBAL VARIABLES\n", std::filesystem::file_time_type::clock::now() - 24h);
   const std::string built = Encode(CourseIndex{.Globals = 23});
   Start("cfhills\r");
   EXPECT_EQ(ReadFile(INDEX), built);
@@ -92,6 +98,20 @@ TEST_F(Courses, AnIndexIsBuiltUnlessAnotherStationGetsThereFirst) {
   const SharedFile editor("HILLS.SCR", OpenMode::Exclusive);
   Type("fhills\r");
   EXPECT_TRUE(Shows("someone is currently editing that"));
+}
+
+TEST_F(Courses, AnIndexCompletedMeanwhileIsBuiltAgainIfItIsOlderThanItsScript) {
+  const auto now = std::filesystem::file_time_type::clock::now();
+  WriteScript("BEGIN GLOBAL VARIABLES\r\n", now - 24h);
+  WriteFile(INDEX, "short");
+  Start("cfhills\r");
+  // Both put back from a backup while the utility waits: the script with three lines more.
+  WriteScript("REM\r\nREM\r\nREM\r\nBEGIN GLOBAL VARIABLES\r\n", now - 2h);
+  WriteFile(INDEX, Encode(CourseIndex{.Globals = 24}));
+  std::filesystem::last_write_time(INDEX, now - 1h);
+  EXPECT_TRUE(Shows(SUB_MENU));
+  EXPECT_FALSE(ScreenHas("has just been built by another"));
+  EXPECT_EQ(ReadFile(INDEX), Encode(CourseIndex{.Globals = 39}));
 }
 
 }  // namespace
