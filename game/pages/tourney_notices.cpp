@@ -5,6 +5,7 @@
 #include "game/pages/pages.h"
 #include "game/pages/pane.h"
 #include "game/play/course/course_files.h"
+#include "game/session/keyboard.h"
 #include "game/session/tourney.h"
 
 namespace talvern::grevin {
@@ -22,7 +23,7 @@ void ShowTourneyChanged(Game& game) {
   DrawPage(game, {{WHITE, RED}, {WHITE, BLACK}},
            AttentionPage("  THERE HAVE BEEN SOME CHANGES MADE  ",
                          "     TO THE CURRENT TOURNAMENT!      "));
-  ClearKeyBuffer();
+  ClearKeyBuffer(game);
   AwaitPageKey(game, "   PRESS A KEY TO SEE THE CHANGES!   ");
 }
 

@@ -80,6 +80,7 @@ struct Game {
   Instant SessionStart;
   Instant LastKeyTime;
   Instant LastLineCheck;
+  std::string CallerKeys;  // arrived on the line, and not yet taken by a read
   std::string CallerName;
   std::string CallerPassword;
   long BbsMinutesLeft = 0;

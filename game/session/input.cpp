@@ -42,7 +42,7 @@ void ShowField(Game& game, int row, int col, std::string_view text) {
 }
 
 std::string ReadText(Game& game, Typing typing, int width, Echo echo) {
-  ClearKeyBuffer();
+  ClearKeyBuffer(game);
   while (Length(typing.Text) < width) {
     const Key key = AwaitKey(game);
     if (key == KEY_ENTER) break;
@@ -79,7 +79,7 @@ std::optional<Entry<int>> ReadNumber(Game& game, const NumberField& field, int w
 }  // namespace
 
 char InputChoice(Game& game, std::string_view allowed, char usual, int row, int col) {
-  ClearKeyBuffer();
+  ClearKeyBuffer(game);
   ShowField(game, row, col, {&usual, 1});
   const char choice = AwaitAnswer(game, allowed, usual);
   PrintAt(game, row, col, {&choice, 1});
@@ -97,7 +97,7 @@ std::string InputField(Game& game, int row, int col, int width) {
 }
 
 Entry<int> InputNumber(Game& game, const NumberField& field) {
-  ClearKeyBuffer();
+  ClearKeyBuffer(game);
   const int width = Length(IntToText(field.Maximum));
   const std::string usual = Padded(IntToText(field.Default), width);
   std::optional<Entry<int>> entry;
@@ -112,7 +112,7 @@ Entry<int> InputNumber(Game& game, const NumberField& field) {
 Entry<std::string> InputClubCode(Game& game, std::string_view codes, std::string_view firstKeys,
                                  std::string_view usual, int row, int col) {
   constexpr int WIDTH = 2;
-  ClearKeyBuffer();
+  ClearKeyBuffer(game);
   ShowField(game, row, col, usual);
   for (Typing code{row, col};;) {
     const Key key = Upper(AwaitKey(game));

@@ -14,19 +14,33 @@ constexpr Duration MESSAGE_WAIT = 30s;
 
 enum class Watchdog { Running, Resting };
 
-// Of the keys that arrive together, all but the first are dropped: that keeps line noise and the
-// tail of an arrow key's sequence out of the entries.
-std::optional<Key> ReadCallerKey(Game& game) {
+void ReceiveCallerKeys(Game& game) {
   const std::string received = ReceiveFromLine();
   if (!received.empty()) {
+    game.CallerKeys += received;
     game.LastLineCheck = Now();
-    return CodeOf(received.front());
-  }
-  if (Now() > game.LastLineCheck + LINE_PROBE_INTERVAL) {
+  } else if (Now() > game.LastLineCheck + LINE_PROBE_INTERVAL) {
     SendToLine(std::string(1, '\0'));  // a write is what shows up a dead line
     game.LastLineCheck = Now();
   }
-  return std::nullopt;
+}
+
+// A caller's arrow or function key counts as one Esc, and the rest of its sequence is dropped. The
+// sequence is parsed rather than taken as all that came with the Esc, since the keys typed after
+// it may come in the same piece. A terminal sends a key's sequence in one write, so one cut off
+// where the keys in hand end is dropped as far as it goes. An Esc not followed by "[" or "O" is a
+// key of its own.
+std::size_t EscapeLength(std::string_view keys) {
+  if (keys.size() < 2 || !IsOneOf(keys[1], "[O")) return 1;
+  const std::size_t length = DecodeKey(keys).Length;
+  return length == 0 ? keys.size() : length;
+}
+
+std::optional<Key> TakeCallerKey(Game& game) {
+  if (game.CallerKeys.empty()) return std::nullopt;
+  const Key key = CodeOf(game.CallerKeys.front());
+  game.CallerKeys.erase(0, key == KEY_ESC ? EscapeLength(game.CallerKeys) : 1);
+  return key;
 }
 
 Instant NextLineProbe(const Game& game) {
@@ -52,10 +66,15 @@ std::optional<Key> AwaitKeyUntil(Game& game, Instant deadline, Watchdog watchdog
 
 std::optional<Key> ReadKey(Game& game) {
   LeaveIfHungUp();
-  const std::optional<Key> pendingKey =
-      game.Output.RemoteActive ? ReadCallerKey(game) : std::nullopt;
+  if (game.Output.RemoteActive) ReceiveCallerKeys(game);
   const std::optional<Key> localKey = TakeKey();
-  return localKey ? localKey : pendingKey;
+  return localKey ? localKey : TakeCallerKey(game);
+}
+
+void ClearKeyBuffer(Game& game) {
+  talvern::ClearKeyBuffer();
+  if (game.Output.RemoteActive) ReceiveFromLine();
+  game.CallerKeys.clear();
 }
 
 Key AwaitKey(Game& game) {
@@ -75,7 +94,7 @@ Key AwaitMessageKey(Game& game) {
 }
 
 void AwaitPartingKey(Game& game, Duration limit) {
-  ClearKeyBuffer();
+  ClearKeyBuffer(game);
   AwaitKeyUntil(game, Now() + limit, Watchdog::Resting);
 }
 

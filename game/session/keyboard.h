@@ -7,8 +7,13 @@
 
 namespace talvern::grevin {
 
-// Without waiting. Ends the session after a hang-up.
+// Without waiting: a key of the local keyboard first, else the caller's next, in the order typed.
+// Ends the session after a hang-up.
 std::optional<Key> ReadKey(Game& game);
+
+// Drops the keys typed ahead, the caller's as well as the local keyboard's. In the game it stands
+// for the library's routine of the same name, which knows only the local keyboard.
+void ClearKeyBuffer(Game& game);
 
 // Sleeps until a key comes, with the watchdog running.
 Key AwaitKey(Game& game);

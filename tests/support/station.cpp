@@ -176,6 +176,10 @@ void Station::CallerTypes(std::string_view keys) {
   for (char key : keys) Deliver([&] { CallerSends({&key, 1}); });
 }
 
+void Station::CallerTypesTogether(std::string_view keys) {
+  Deliver([&] { CallerSends(keys); });
+}
+
 void Station::PressAhead(Key key) {
   keyboard.push_back(key);
 }

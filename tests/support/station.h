@@ -59,8 +59,9 @@ class Station {
   // Runs until the program waits for a key, presses it, and runs to the next wait.
   void Press(Key key);
   void Type(std::string_view keys);
-  // The same for a caller's keys.
+  // The same for a caller's keys, one at a time or all in one piece.
   void CallerTypes(std::string_view keys);
+  void CallerTypesTogether(std::string_view keys);
   // These do not wait to be asked, and do not run the program.
   void PressAhead(Key key);
   void CallerSends(std::string_view bytes);

@@ -23,7 +23,7 @@ struct Call {
     Door.emplace(Launch{.Command = {"./door.sh", dropFile}, .Terminal = &Line});
   }
 
-  // A caller's extra keys of one moment are dropped, so each waits for its question.
+  // An entry drops the keys typed before it, so each waits for its question.
   void Answer(std::string_view question, std::string_view key) {
     ASSERT_TRUE(Line.Shows(question));
     Line.Send(key);
@@ -39,12 +39,16 @@ struct Call {
   std::optional<Process> Door;
 };
 
-class DoorScript : public GameTest {};
+class DoorScript : public GameTest {
+ protected:
+  DoorScript() {
+    fs::copy_file(SourcePath("game/door.sh"), "door.sh");
+    fs::create_symlink(ProgramPath("grevin"), "grevin");
+    StoreConfig({.BbsMode = 'Y', .DropFilePath = ""});
+  }
+};
 
 TEST_F(DoorScript, TellsTwoCallersApartAndBringsOneBackAfterAHangUp) {
-  fs::copy_file(SourcePath("game/door.sh"), "door.sh");
-  fs::create_symlink(ProgramPath("grevin"), "grevin");
-  StoreConfig({.BbsMode = 'Y', .DropFilePath = ""});
   {
     Call bob("node1/DOOR.SYS", "Bob", "\r\n");
     Call eve("node2/door.sys", "Eve", "\n");
@@ -76,6 +80,23 @@ TEST_F(DoorScript, TellsTwoCallersApartAndBringsOneBackAfterAHangUp) {
 
   Call again("node2/door.sys", "Bob", "\n");
   EXPECT_TRUE(again.Line.Shows("WELCOME BACK, BOB!"));
+}
+
+TEST_F(DoorScript, TakesEveryKeyOfWhatArrivesInOnePiece) {
+  {
+    Call first("node1/DOOR.SYS", "Bob", "\r\n");
+    first.SignUp();
+    EXPECT_EQ(first.Door->Wait(), 0);
+  }
+  Call bob("node1/DOOR.SYS", "Bob", "\r\n");
+  bob.Answer("Enter Option (1-4)", "1");
+  bob.Answer("FIRST TEE", " ");
+  bob.Answer("Enter a selection", "\r");
+  bob.Answer("Enter club", "\b\b5I\r");
+  EXPECT_TRUE(bob.Line.Shows("Enter direction"));
+  EXPECT_EQ(bob.Line.Screen().TextAt(17, 47, 2), "5I");
+  bob.Line.HangUp();
+  EXPECT_EQ(bob.Door->Wait(), 0);
 }
 
 }  // namespace

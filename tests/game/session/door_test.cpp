@@ -1,5 +1,7 @@
 #include "game/session/door.h"
 
+#include "game/session/layout.h"
+
 #include "tests/game/session/visit.h"
 
 namespace talvern::testing {
@@ -98,6 +100,24 @@ TEST_F(Door, PlaysOnTheBoardsTimeAndKeepsThePlayersOwnLimits) {
     EXPECT_EQ(StoredPlayer(0).SessionsPerDay, 3);
   }
   EXPECT_FALSE(Contains(Upper(TestDevices().SentToCaller), "SECRET"));
+}
+
+TEST_F(Door, TakesTheKeysOfABunchUntilAnEntryDropsThoseTypedAhead) {
+  PrepareCall();
+  Station station = Start();
+  ASSERT_TRUE(station.Shows(OPTIONS_MENU));
+  station.CallerTypes("1 \r");
+  ASSERT_TRUE(station.Shows("Enter club selection"));
+  station.CallerTypesTogether("\b\b5I\r45\r");
+  EXPECT_EQ(TextAt(CLUB_ROW, ENTRY_COL, 2), "5I");
+  EXPECT_TRUE(ScreenHas("Enter direction to aim"));
+  EXPECT_NE(TextAt(AIM_ROW, ENTRY_COL, 2), "45") << "the aim drops what came before it";
+  station.CallerTypesTogether("\033[Dx");
+  EXPECT_TRUE(ScreenHas("Enter club selection")) << "the arrow key is an Esc";
+  station.CallerTypesTogether("7I\r");
+  station.CallerTypesTogether("45\r");
+  EXPECT_TRUE(ScreenHas("ENTER=Set Flight Pattern"));
+  EXPECT_EQ(TextAt(AIM_ROW, ENTRY_COL, 2), "45");
 }
 
 TEST_F(Door, SignsUpANewCaller) {

@@ -1,3 +1,4 @@
+#include "common/waiting.h"
 #include "game/session/input.h"
 #include "game/session/keyboard.h"
 #include "game/session/output.h"
@@ -78,16 +79,57 @@ TEST_F(Terminal, KeepsControlCharactersFromTheCaller) {
   EXPECT_EQ(Sent(), "A [2J ");
 }
 
-TEST_F(Terminal, TakesOneOfTheCallersKeysAtATimeAndProbesASilentLine) {
+TEST_F(Terminal, TakesEveryKeyOfABunchInOrderAndProbesASilentLine) {
   ConnectLine();
   std::vector<Key> keys;
   Station station([&] {
     for (;;) keys.push_back(AwaitKey(game_));
   });
+  station.PressAhead('L');
   station.CallerSends("abc");
   station.RunFor(11s);
-  EXPECT_EQ(keys, std::vector<Key>{'a'});
+  EXPECT_EQ(keys, (std::vector<Key>{'L', 'a', 'b', 'c'})) << "the local key first";
   EXPECT_EQ(Sent(), std::string(2, '\0'));
+}
+
+TEST_F(Terminal, CountsACallersEscapeSequenceAsOneEsc) {
+  const std::pair<std::string_view, std::vector<Key>> bunches[] = {
+      {"\033[Ax", {KEY_ESC, 'x'}},
+      {"\033[1;5A\033OPy\033[5~", {KEY_ESC, KEY_ESC, 'y', KEY_ESC}},
+      {"\0335\033\033D", {KEY_ESC, '5', KEY_ESC, KEY_ESC, 'D'}},
+      {"\033[2\r", {KEY_ESC, KEY_ENTER}},
+      {"z\033[1", {'z', KEY_ESC}},
+  };
+  ConnectLine();
+  for (const auto& [bunch, expected] : bunches) {
+    std::vector<Key> keys;
+    Station station([&] {
+      for (;;) keys.push_back(AwaitKey(game_));
+    });
+    station.CallerSends(bunch);
+    station.RunFor(1s);
+    EXPECT_EQ(keys, expected) << ::testing::PrintToString(bunch);
+  }
+}
+
+TEST_F(Terminal, DropsTheCallersKeysTypedAheadWithTheLocalOnes) {
+  ConnectLine();
+  std::vector<Key> keys;
+  Station station([&] {
+    WaitSeconds(1.0f);
+    for (;;) {
+      ClearKeyBuffer(game_);
+      keys.push_back(AwaitKey(game_));
+    }
+  });
+  station.PressAhead('L');
+  station.CallerSends("ab");
+  station.RunFor(2s);
+  station.CallerSends("cd");
+  station.RunFor(1s);
+  station.CallerSends("e");
+  station.RunFor(1s);
+  EXPECT_EQ(keys, (std::vector<Key>{'c', 'e'}));
 }
 
 TEST_F(Terminal, EditsTextAndMasksPasswords) {
@@ -143,6 +185,25 @@ TEST_F(Terminal, ReadsClubCodes) {
     EXPECT_EQ(Enter(keys, club).Value, code) << keys;
     EXPECT_EQ(TextAt(3, 10, 2), code);
   }
+}
+
+TEST_F(Terminal, TakesTheEntriesOfACallersBunchWhole) {
+  ConnectLine();
+  const auto sent = [&](std::string_view bunch, auto entry) {
+    decltype(entry()) result{};
+    Station station([&] { result = entry(); });
+    station.CallerSends(bunch);
+    station.RunFor(1s);
+    EXPECT_TRUE(station.HasEnded()) << ::testing::PrintToString(bunch);
+    return result;
+  };
+  const auto club = [&] {
+    return InputClubCode(game_, "DR3W5W2I3I4I5I6I7I8I9IPWSWHE", "D123456789PSH", "6I", 3, 10);
+  };
+  EXPECT_EQ(sent("\b\b5I\r", club).Value, "5I");
+  EXPECT_EQ(TextAt(3, 10, 2), "5I");
+  EXPECT_EQ(sent("Tee0ff!\r", [&] { return InputField(game_, 3, 10, 10); }), "Tee0ff!");
+  EXPECT_EQ(sent("45\r", [&] { return InputNumber(game_, {0, 359, 2, 3, 10}); }).Value, 45);
 }
 
 }  // namespace
