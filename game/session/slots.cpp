@@ -17,11 +17,11 @@ std::vector<int> ReadOtherPlayers(Game& game, const SharedFile& players) {
   game.FreeSlotFound = false;
   for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
     if (slot == game.CurrentSlot) continue;
-    if (!roster[slot]) {
+    if (roster[slot]) {
+      KeepOtherPlayer(game, slot, *roster[slot]);
+    } else {
       locked.push_back(slot);
-      continue;
     }
-    KeepOtherPlayer(game, slot, *roster[slot]);
   }
   return locked;
 }

@@ -8,8 +8,8 @@
 
 namespace talvern::grevin {
 
-// Refreshes the other players in Slots. A slot that is locked stays as it was last read; these are
-// the slots given.
+// Refreshes the other players in Slots, and gives the slots that are locked, which stay as they
+// were last read.
 std::vector<int> LoadPlayerSlots(Game& game);
 // The same from a file that is open already, with no check and no wait.
 std::vector<int> ReadOtherPlayers(Game& game, const SharedFile& players);
