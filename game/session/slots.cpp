@@ -5,20 +5,30 @@
 
 namespace talvern::grevin {
 
-void LoadPlayerSlots(Game& game) {
-  if (game.PracticeRound) return;
+std::vector<int> LoadPlayerSlots(Game& game) {
+  if (game.PracticeRound) return {};
   CheckDataFiles(game);
-  ReadOtherPlayers(game, SharedFile(PLAYERS_FILE, OpenMode::Read));
+  return ReadOtherPlayers(game, SharedFile(PLAYERS_FILE, OpenMode::Read));
 }
 
-void ReadOtherPlayers(Game& game, const SharedFile& players) {
+std::vector<int> ReadOtherPlayers(Game& game, const SharedFile& players) {
   const Roster roster = ReadRoster(players);
+  std::vector<int> locked;
   game.FreeSlotFound = false;
   for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
-    if (!roster[slot] || slot == game.CurrentSlot) continue;
-    game.Slots[slot] = *roster[slot];
-    if (IsFreeSlot(game.Slots[slot])) game.FreeSlotFound = true;
+    if (slot == game.CurrentSlot) continue;
+    if (roster[slot]) {
+      KeepOtherPlayer(game, slot, *roster[slot]);
+    } else {
+      locked.push_back(slot);
+    }
   }
+  return locked;
+}
+
+void KeepOtherPlayer(Game& game, int slot, const PlayerRec& player) {
+  game.Slots[slot] = player;
+  if (IsFreeSlot(player)) game.FreeSlotFound = true;
 }
 
 SlotRec SlotToStore(const Game& game) {

@@ -2,14 +2,19 @@
 // do nothing.
 #pragma once
 
+#include <vector>
+
 #include "game/session/game.h"
 
 namespace talvern::grevin {
 
-// Refreshes the other players in Slots. A slot that is locked stays as it was last read.
-void LoadPlayerSlots(Game& game);
+// Refreshes the other players in Slots, and gives the slots that are locked, which stay as they
+// were last read.
+std::vector<int> LoadPlayerSlots(Game& game);
 // The same from a file that is open already, with no check and no wait.
-void ReadOtherPlayers(Game& game, const SharedFile& players);
+std::vector<int> ReadOtherPlayers(Game& game, const SharedFile& players);
+// Takes in another player's slot as just read.
+void KeepOtherPlayer(Game& game, int slot, const PlayerRec& player);
 
 // The player as the file is to hold them: with their own limits, and with their card.
 SlotRec SlotToStore(const Game& game);

@@ -1,5 +1,7 @@
 #include "maint/players/player_form.h"
 
+#include <utility>
+
 #include "maint/frame/form_editor.h"
 #include "maint/frame/held_files.h"
 #include "maint/frame/new_limits.h"
@@ -23,15 +25,40 @@ enum PlayerField { NAME, PASSWORD, TIME_LIMIT, SESSIONS_PER_DAY };
 
 constexpr char MAY_NOT_ADD_PLAYER[] = "You may not add a new player.";
 
+// How long the checks wait for a player that another station holds before they give up.
+constexpr Duration PATIENCE_FOR_OTHERS = 30s;
+
 // One slot's edit.
 struct PlayerEdit {
   HeldRecord<SlotRec>& Held;
   int Slot = 0;
-  // As last seen. A slot that another operator has locked since still has its name and password.
-  Roster Others;
   std::string_view Instruction;
   std::string Denial;
 };
+
+// The other players as the file holds them now. Held while another station holds one of them.
+Result<Roster> ReadOtherPlayers(PlayerEdit& edit) {
+  const Roster now = ReadRoster(edit.Held.File());
+  for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
+    if (!now[slot] && slot != edit.Slot) return FileResult{FileStatus::Held};
+  }
+  return now;
+}
+
+// Gives the other stations a while to let go of the players that they hold, which the checks must
+// see. The roster is not locked meanwhile, as its holder waits for nothing.
+void AwaitOtherPlayers(const Utility& utility, PlayerEdit& edit) {
+  bool announced = false;
+  (void)RetryWhileHeld(
+      [&]() -> FileResult {
+        const FileResult others = ReadOtherPlayers(edit);
+        if (others == FileStatus::Held && !std::exchange(announced, true)) {
+          ShowProgress(utility, "One moment please...");
+        }
+        return others;
+      },
+      Now() + PATIENCE_FOR_OTHERS);
+}
 
 Outcome CheckIdentity(PlayerEdit& edit, const std::string& name, const std::string& password) {
   const std::string unacceptable =
@@ -40,16 +67,16 @@ Outcome CheckIdentity(PlayerEdit& edit, const std::string& name, const std::stri
     return Refusal("The name or handle of the player is required.",
                    "Please enter the name of the player.");
   }
-  const Roster now = ReadRoster(edit.Held.File());
+  const Result<Roster> now = ReadOtherPlayers(edit);
+  if (!now) return RecordBeingModified();
   for (int slot = 0; slot < MAX_PLAYERS; ++slot) {
-    std::optional<PlayerRec>& other = edit.Others[slot];
-    if (now[slot]) other = now[slot];
-    if (!other || slot == edit.Slot) continue;
-    if (other->PlayerName == name) {
+    if (slot == edit.Slot) continue;
+    const PlayerRec& other = *(*now)[slot];
+    if (other.PlayerName == name) {
       return Refusal("The name entered is already in use.  Please enter a different name.",
                      "Someone is already using that name!");
     }
-    if (!password.empty() && other->Password == PasswordText(password)) {
+    if (!password.empty() && other.Password == PasswordText(password)) {
       return Refusal(unacceptable, "Password is used by another player!");
     }
   }
@@ -75,6 +102,7 @@ Outcome EditAndSave(const Utility& utility, PlayerEdit edit) {
     for (FormFieldRec& field : form) field.Value = field.Value.Trimmed();
     const std::string name = form[NAME].Value.Trimmed();
     const std::string password = form[PASSWORD].Value.Trimmed();
+    AwaitOtherPlayers(utility, edit);
     const RangeLock roster = TakeLock(edit.Held.File(), ROSTER_RANGE);
     if (!roster) return NoticeOfFailure(roster.Taken(), edit.Denial);
     if (Outcome refusal = CheckIdentity(edit, name, password)) return refusal;
@@ -109,10 +137,10 @@ Outcome AddPlayer(const Utility& utility) {
     if (!held || !held->Player.Password.IsBlank()) continue;
     *held = Newcomer(held->Player, utility.Config);
     RestoreMainScreen(utility);
-    return EditAndSave(utility,
-                       {held, slot, roster,
-                        "Enter the information for the new player or press the Esc key to cancel.",
-                        MAY_NOT_ADD_PLAYER});
+    return EditAndSave(
+        utility,
+        {held, slot, "Enter the information for the new player or press the Esc key to cancel.",
+         MAY_NOT_ADD_PLAYER});
   }
   return Refusal("All 99 player positions are taken.  Press a key to continue.",
                  "NO MORE PLAYERS ARE ALLOWED!");
@@ -127,10 +155,9 @@ Outcome EditPlayer(const Utility& utility) {
   if (!held) return RecordBeingModified();
   if (Outcome refusal = RefuseIfOnLine(held->Player)) return refusal;
   if (Outcome refusal = RefuseIfDeleted(held->Player)) return refusal;
-  return EditAndSave(utility,
-                     {held, *slot, ReadRoster(held.File()),
-                      "Enter the information for the player or press the Esc key to cancel.",
-                      MAY_NOT_EDIT_PLAYERS});
+  return EditAndSave(
+      utility, {held, *slot, "Enter the information for the player or press the Esc key to cancel.",
+                MAY_NOT_EDIT_PLAYERS});
 }
 
 }  // namespace talvern::grevman

@@ -34,6 +34,25 @@ TEST_F(Together, APlayerAddedByTheOperatorPractisesOnACourseAddedByTheOperator) 
   EXPECT_EQ(player.Program.Wait(), 0);
 }
 
+TEST_F(Together, ASignUpWaitsForTheOperatorsEditToSeeThePasswordInIt) {
+  User op("grevman");
+  op.Answer({{"PLAYER MAINTENANCE", "p"},
+             {"C) EDIT A PLAYER", "c"},
+             {"Highlight the player to edit", "\r"},
+             {"PLAYER'S NAME OR HANDLE", ""}});
+  User player("grevin");
+  player.Answer({{"Enter your password", "new\r"}});
+  player.Fill(10, "secret");
+  player.Fill(12, "secret");
+  player.Answer({{"ONE MOMENT PLEASE...", ""}});
+  op.Answer({{"PLAYER'S NAME OR HANDLE", "\x1b"}});
+  player.Answer({{"difficult to guess", ""}});
+  player.Fill(10, "");
+  player.Answer({{"Enter your password", "secret\r"}, {"WELCOME, ALICE!", "5"}});
+  EXPECT_EQ(player.Program.Wait(), 0);
+  EXPECT_TRUE(StoredPlayer(1).Password.IsBlank());
+}
+
 TEST_F(Together, AFinisherWinsWhenTheNextTournamentStarts) {
   PlayerRec alice = StoredPlayer(0);
   alice.Round = 5;

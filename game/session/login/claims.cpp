@@ -5,10 +5,13 @@
 #include "common/data_files.h"
 #include "game/session/file_waits.h"
 #include "game/session/guard.h"
+#include "game/session/login/window.h"
 #include "game/session/slots.h"
 
 namespace talvern::grevin {
 namespace {
+
+constexpr Duration LOCKED_SLOT_WAIT = 30s;
 
 bool IsSameText(std::string_view one, std::string_view other) {
   return Upper(TrimRight(one)) == Upper(TrimRight(other));
@@ -30,16 +33,21 @@ Claim RunClaim(Game& game, auto step) {
   });
 }
 
-// Runs the step if nobody has the name or the password, and lets nobody take them meanwhile.
+// Runs the step if nobody has the name or the password, and lets nobody take them meanwhile. The
+// check goes by the file as it is now, every slot of it.
 Claim RunIdentityClaim(Game& game, std::string_view name, std::string_view password, auto step) {
-  return RunClaim(game, [&](SharedFile& players) -> Result<Claim> {
-    const RangeLock roster(players, ROSTER_RANGE);
-    if (!roster) return roster.Taken();
-    ReadOtherPlayers(game, players);
-    if (IsPasswordTaken(game, password)) return Claim::PasswordTaken;
-    if (!game.Output.RemoteActive && IsNameTaken(game, name)) return Claim::NameTaken;
-    return step(players);
-  });
+  for (;;) {
+    const Claim outcome = RunClaim(game, [&](SharedFile& players) -> Result<Claim> {
+      const RangeLock roster(players, ROSTER_RANGE);
+      if (!roster) return roster.Taken();
+      if (!ReadOtherPlayers(game, players).empty()) return Claim::Unchecked;
+      if (IsPasswordTaken(game, password)) return Claim::PasswordTaken;
+      if (!game.Output.RemoteActive && IsNameTaken(game, name)) return Claim::NameTaken;
+      return step(players);
+    });
+    if (outcome != Claim::Unchecked) return outcome;
+    ReadAllOtherPlayers(game);  // with the roster free, as its holder waits for nothing
+  }
 }
 
 // The slot must be locked. Round and hole will index the card, so a damaged value is brought in
@@ -60,6 +68,44 @@ Result<Claim> Occupy(Game& game, SharedFile& players, int slot, SlotRec contents
 }
 
 }  // namespace
+
+std::optional<int> RescanLockedSlots(
+    Game& game, std::vector<int>& locked,
+    const std::function<bool(int slot, const PlayerRec& player)>& isSought) {
+  if (locked.empty()) return std::nullopt;
+  if (game.Output.RemoteActive) {
+    PrintCaptions(game, WARNING_PEN,
+                  {{12, 17, "       CHECKING PREVIOUSLY LOCKED RECORDS.     "},
+                   {15, 17, "     WE'LL WAIT FOR NO MORE THAN 30 SECONDS.   "}});
+  } else {
+    ShowNotice(game, "         ONE MOMENT PLEASE...        ");
+  }
+  CheckDataFiles(game);
+  const Instant deadline = Now() + LOCKED_SLOT_WAIT;
+  std::optional<int> sought;
+  const auto isSettled = [&] {
+    const SharedFile players(PLAYERS_FILE, OpenMode::Read);
+    std::erase_if(locked, [&](int slot) {
+      const Result<PlayerRec> player = ReadPlayer(players, slot);
+      if (player && !sought && isSought(slot, *player)) sought = slot;
+      return static_cast<bool>(player);
+    });
+    return sought || locked.empty() || Now() > deadline;
+  };
+  RetryUntil(isSettled, [] {});
+  return sought;
+}
+
+void ReadAllOtherPlayers(Game& game) {
+  std::vector<int> locked = LoadPlayerSlots(game);
+  if (locked.empty()) return;
+  RescanLockedSlots(game, locked, [&](int slot, const PlayerRec& player) {
+    KeepOtherPlayer(game, slot, player);
+    return false;
+  });
+  if (!locked.empty()) TurnAwayUnknown(game);
+  ClearGameMessage(game);
+}
 
 bool HasPassword(const PlayerRec& player, std::string_view password) {
   return !IsFreeSlot(player) && IsSameText(player.Password.View(), password);

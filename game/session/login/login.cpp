@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "common/waiting.h"
 #include "game/session/guard.h"
 #include "game/session/input.h"
 #include "game/session/keyboard.h"
@@ -14,8 +13,6 @@
 
 namespace talvern::grevin {
 namespace {
-
-constexpr Duration LOCKED_SLOT_WAIT = 30s;
 
 // The search for CallerPassword.
 struct Search {
@@ -37,19 +34,11 @@ Search LookUp(Game& game) {
   return search;
 }
 
+// Takes each slot that reads from the search, and stops at the one with CallerPassword.
 void WaitForLockedSlots(Game& game, Search& search) {
-  CheckDataFiles(game);
-  const Instant deadline = Now() + LOCKED_SLOT_WAIT;
-  const auto isSettled = [&] {
-    const SharedFile players(PLAYERS_FILE, OpenMode::Read);
-    std::erase_if(search.Locked, [&](int slot) {
-      const Result<PlayerRec> player = ReadPlayer(players, slot);
-      if (player && !search.Slot && HasPassword(*player, game.CallerPassword)) search.Slot = slot;
-      return static_cast<bool>(player);
-    });
-    return search.Slot || search.Locked.empty() || Now() > deadline;
-  };
-  RetryUntil(isSettled, [] {});
+  search.Slot = RescanLockedSlots(game, search.Locked, [&](int, const PlayerRec& player) {
+    return HasPassword(player, game.CallerPassword);
+  });
 }
 
 void LogInTo(Game& game, int slot) {
@@ -81,10 +70,7 @@ Visitor IdentifyLocalPlayer(Game& game) {
   if (!search.Slot && search.Locked.empty()) {
     TurnAwayAtOnce(game, {{11, 33, "INVALID PASSWORD!"}, {13, 33, "EXITING GREVIN..."}});
   }
-  if (!search.Slot) {
-    ShowNotice(game, "         ONE MOMENT PLEASE...        ");
-    WaitForLockedSlots(game, search);
-  }
+  if (!search.Slot) WaitForLockedSlots(game, search);
   if (!search.Slot) TurnAwayUnknown(game);
   LogInTo(game, *search.Slot);
   return Visitor::Returning;
@@ -99,9 +85,6 @@ Visitor IdentifyCaller(Game& game) {
       SignUpCaller(game);
       return Visitor::New;
     }
-    PrintCaptions(game, WARNING_PEN,
-                  {{12, 17, "       CHECKING PREVIOUSLY LOCKED RECORDS.     "},
-                   {15, 17, "     WE'LL WAIT FOR NO MORE THAN 30 SECONDS.   "}});
     WaitForLockedSlots(game, search);
   }
   if (!search.Slot) TurnAwayUnknown(game);

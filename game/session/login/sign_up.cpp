@@ -61,7 +61,7 @@ void Reject(Game& game, std::string_view reason, std::initializer_list<FormField
 std::string_view ObjectionTo(Game& game, const std::string& password, const std::string& again) {
   if (password == "NEW") return "You can not use NEW as a password.  Enter again.";
   if (password != again) return "   Password confirmation failed.  Enter again.  ";
-  LoadPlayerSlots(game);
+  ReadAllOtherPlayers(game);
   return IsPasswordTaken(game, password) ? PASSWORD_IN_USE : "";
 }
 

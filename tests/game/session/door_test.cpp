@@ -130,6 +130,19 @@ TEST_F(Door, SignsUpANewCaller) {
   EXPECT_EQ(StoredPlayer(1).Password.Trimmed(), "KEY");
 }
 
+TEST_F(Door, GivesACallerWhoseSlotIsHeldNoSecondOne) {
+  PrepareCall();
+  const std::string before = ReadFile(PLAYERS_FILE);
+  const OtherStation editor(PLAYERS_FILE, SlotRange(0));
+  Station station = Start();
+  ASSERT_TRUE(station.Shows("Are you a new Grevin player"));
+  station.CallerTypes("yc");
+  EXPECT_TRUE(station.Shows("WE'LL WAIT FOR NO MORE THAN 30 SECONDS."));
+  EXPECT_TRUE(station.Shows(NOT_VALID));
+  EXPECT_TRUE(station.Ends());
+  EXPECT_EQ(ReadFile(PLAYERS_FILE), before);
+}
+
 TEST_F(Door, GivesNoSlotForABlankPasswordOrName) {
   const std::string before = ReadFile(PLAYERS_FILE);
   for (const DropLines& caller : {DropLines{{14, ""}}, DropLines{{10, "\a"}, {14, "key"}}}) {

@@ -85,6 +85,32 @@ TEST_F(Login, ChecksSlotNameAndPasswordAgainAtTheClaim) {
   EXPECT_EQ(StoredPlayer(3).PlayerName.Trimmed(), "ROB");
 }
 
+TEST_F(Login, GivesNoSlotPastOneThatStaysLocked) {
+  const OtherStation editor(PLAYERS_FILE, SlotRange(0));  // Alice's, with her password
+  ExpectRefusal("new\rsecret\rsecret\r", NOT_VALID);
+}
+
+TEST_F(Login, ChecksALockedSlotAsItIsStoredOnceItIsFree) {
+  std::optional<OtherStation> editor(std::in_place, PLAYERS_FILE, SlotRange(0));
+  Station station = Start();
+  station.Type("new\rsecret\rsecret\r");
+  ASSERT_TRUE(station.Shows("ONE MOMENT PLEASE..."));
+  station.RunFor(20s);
+  editor.reset();
+  ASSERT_TRUE(station.Shows("difficult to guess"));
+  EXPECT_FALSE(ScreenHas("ONE MOMENT PLEASE..."));
+
+  station.Type("key\rkey\r");
+  editor.emplace(PLAYERS_FILE, SlotRange(0));
+  ChangeAlice([](PlayerRec& alice) { alice.PlayerName = "ALICIA"; });  // the operator's edit
+  station.Type("alice\r");
+  ASSERT_TRUE(station.Shows("ONE MOMENT PLEASE..."));
+  station.RunFor(20s);
+  editor.reset();
+  ASSERT_TRUE(station.Shows("WELCOME, ALICE!"));
+  EXPECT_EQ(StoredPlayer(1).Password.Trimmed(), "KEY");
+}
+
 TEST_F(Login, SavesNothingForAVisitorWhoIdlesInTheForm) {
   Station station = Start();
   station.Type("new\rkey\rkey\r");

@@ -84,13 +84,14 @@ TEST_F(Players, ThePageFollowsAGameAndKeepsNobodyOut) {
 TEST_F(Players, AnAddTakesTheFirstSlotThatIsFreeWhenLocked) {
   StoreConfig({.TimeLimit = 45});
   StoreSlot(4, {{.PlayerName = "GONE", .BallGreenCol = 8, .Pars = 9}, {{{4, 5}}}});
-  const OtherStation editing(PLAYERS_FILE, SlotRange(2));
+  std::optional<OtherStation> editing(std::in_place, PLAYERS_FILE, SlotRange(2));
   Start("p");
   station_->Type("b");
   station_->RunFor(120ms);  // the search has seen slot 3 free, and is held up at slot 2
   StorePlayer(3, {.Password = "QUICK", .PlayerName = "FIRST"});
   Type(" cy\rcherry");
   EXPECT_TRUE(ScreenHas(": ??????  "));
+  editing.reset();  // or the check would wait for it
   Type("\r\r-5");
   const PlayerRec added{.Password = "CHERRY",
                         .PlayerName = "CY",
@@ -118,7 +119,6 @@ TEST_F(Players, TheFormIsCheckedAgainstTheFileAsItIsThen) {
     StorePlayer(50, {});
     Start("pb");
     StorePlayer(50, {.Password = "LAST", .PlayerName = "LATE"});
-    const OtherStation editingBob(PLAYERS_FILE, SlotRange(1));
     Type(std::string(typed) + "\r\r\r");
     EXPECT_TRUE(Shows(box));
     EXPECT_TRUE(IsLocked(PLAYERS_FILE, SlotRange(2)));
@@ -126,6 +126,32 @@ TEST_F(Players, TheFormIsCheckedAgainstTheFileAsItIsThen) {
     Type(" \x1b");
     EXPECT_FALSE(IsLocked(PLAYERS_FILE, SlotRange(2)));
     EXPECT_EQ(StoredSlot(2), SlotRec{});
+  }
+}
+
+TEST_F(Players, NoCheckPassesAPlayerThatAnotherStationHolds) {
+  // The other station holds Bob from before the add, or from after the edit's list, and gives him
+  // the password that is typed here.
+  for (const auto& [action, slot] : {std::pair{"pbcy", 2}, std::pair{"pc\r", 0}}) {
+    StorePlayer(1, {.Password = "BERRY", .PlayerName = "BOB"});
+    std::optional<OtherStation> editingBob;
+    if (slot == 2) editingBob.emplace(PLAYERS_FILE, SlotRange(1));
+    Start(action);
+    if (!editingBob) editingBob.emplace(PLAYERS_FILE, SlotRange(1));
+    StorePlayer(1, {.Password = "PLUM", .PlayerName = "BOB"});
+    const SlotRec before = StoredSlot(slot);
+    Type("\rplum\r\r\r");
+    EXPECT_TRUE(Shows(MODIFIED_BOX)) << action;
+    Type(" ");
+    EXPECT_TRUE(ScreenHas("PLAYER'S PASSWORD"));
+    EXPECT_EQ(StoredSlot(slot), before);
+
+    Type("\r\r\r\r");
+    EXPECT_TRUE(ScreenHas("ONE MOMENT PLEASE..."));
+    editingBob.reset();
+    EXPECT_TRUE(Shows("Password is used by another"));
+    Type(" \x1b");
+    EXPECT_EQ(StoredSlot(slot), before);
   }
 }
 
