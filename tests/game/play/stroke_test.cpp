@@ -123,7 +123,7 @@ TEST_F(Stroke, AShotComingDownOntoTheLastFringeRowStaysOnTheGreen) {
     game_.Last.PrevShotDistance = each.Yards;
     PlayShot(game_, {SAND_WEDGE, "SW", 180, STRAIGHT_FLIGHT, 39}, Take::Replay);
     EXPECT_EQ(Player().BallGreenRow, each.GreenRow) << each.Yards;
-    EXPECT_EQ(Player().OnGreen, each.OnGreen) << each.Yards;
+    EXPECT_EQ(bool(Player().OnGreen), each.OnGreen) << each.Yards;
   }
   Player() = {.Stroke = 3, .BallGreenCol = 16, .BallGreenRow = 41, .OnGreen = true};
   LoadHole(game_);
