@@ -289,12 +289,7 @@ class Faults : public GameTest {
 class HoleOut : public Faults {
  protected:
   HoleOut() {
-    PlayerRec alice = StoredPlayer(0);
-    alice.Stroke = 2;
-    alice.OnGreen = true;
-    alice.BallGreenRow = 10;
-    alice.BallGreenCol = 21;  // two feet left of the cup
-    StorePlayer(0, alice);
+    PutAliceBesideTheCup();
     before_ = {};
   }
 };

@@ -73,12 +73,7 @@ TEST_F(Together, AFinisherWinsWhenTheNextTournamentStarts) {
 }
 
 TEST_F(Together, AnEditReachesAPlayerAfterTheCurrentHole) {
-  PlayerRec alice = StoredPlayer(0);
-  alice.Stroke = 2;
-  alice.OnGreen = true;
-  alice.BallGreenRow = 10;
-  alice.BallGreenCol = 21;  // two feet left of the cup
-  StorePlayer(0, alice);
+  PutAliceBesideTheCup();
   User player("grevin");
   player.Answer({{"Enter your password", "secret\r"}, {"Options Menu", "1"}, {"2 ft", "\r"}});
   User op("grevman");

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/folder.h"
 #include "tests/support/process.h"
 
 namespace talvern::testing {
@@ -27,6 +28,16 @@ inline const Exchanges NEW_TOURNEY = {{"TOURNAMENT MAINTENANCE", "t"},
                                       {"Is everything OK", "\r"},
                                       {"HOLE #18 SPONSOR", "\x1b"},
                                       {"The new tournament is now in effect.", " "}};
+
+// Alice in slot 0 stands on the green of the first hole, with a two-foot putt to play.
+inline void PutAliceBesideTheCup() {
+  PlayerRec alice = StoredPlayer(0);
+  alice.Stroke = 2;
+  alice.OnGreen = true;
+  alice.BallGreenRow = 10;
+  alice.BallGreenCol = 21;  // two feet left of the cup
+  StorePlayer(0, alice);
+}
 
 struct User {
   explicit User(std::string_view program)
