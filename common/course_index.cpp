@@ -60,10 +60,14 @@ bool IsIndexCurrent(std::string_view scriptName, std::string_view indexName) {
          TimeWritten(indexName) > TimeWritten(scriptName);
 }
 
-std::string CourseFileStamp(std::string_view name) {
-  const Result<FileTimes> times = TimesOfFile(name);
+std::string StampOfScript(std::string_view scriptName) {
+  const Result<FileTimes> times = TimesOfFile(scriptName);
   const auto changed = times ? times->Changed.time_since_epoch().count() : 0;
-  return DirectoryLine(name) + ' ' + std::to_string(changed);
+  return DirectoryLine(scriptName) + ' ' + std::to_string(changed);
+}
+
+std::string StampOfIndex(std::string_view indexName) {
+  return DirectoryLine(indexName);
 }
 
 std::optional<CourseIndex> ScanScript(DosFile& script, const ScanProgress& progress) {

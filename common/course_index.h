@@ -47,8 +47,11 @@ FileResult BuildCourseIndex(std::string_view scriptName, std::string_view indexN
 // written, and later than the script was last put in place, which a restore cannot set back.
 bool IsIndexCurrent(std::string_view scriptName, std::string_view indexName);
 
-// A course file's directory line and the moment it last changed. A station that has built an index
-// need not build it again while neither file's stamp has moved.
-std::string CourseFileStamp(std::string_view name);
+// What a station notes of a script and its index after it has built the index: while neither
+// stamp moves, it need not build it again. The script's holds the moment it was put in place, which
+// a restore moves. The index's is its directory line alone, to the minute, so that another station
+// that builds the index again within that minute does not set this one off.
+std::string StampOfScript(std::string_view scriptName);
+std::string StampOfIndex(std::string_view indexName);
 
 }  // namespace talvern

@@ -44,13 +44,13 @@ void RebuildCourseIndex(Game& game) {
   const std::string index = IndexFile(game.CurrentCourseFile);
   WaitForScript(game, "WAITING FOR COURSE SCRIPT FILE UNLOCK.");
   // An index written in the same minute as its script looks stale however often it is built.
-  const std::string scriptStamp = CourseFileStamp(script);
-  if (scriptStamp == game.ScriptStamp && CourseFileStamp(index) == game.IndexStamp) return;
+  const std::string scriptStamp = StampOfScript(script);
+  if (scriptStamp == game.ScriptStamp && StampOfIndex(index) == game.IndexStamp) return;
 
   ShowNotice(game, " REBUILDING COURSE SCRIPT FILE INDEX.");
   if (!BuildCourseIndex(script, index)) return;  // the next check tries again
   game.ScriptStamp = scriptStamp;
-  game.IndexStamp = CourseFileStamp(index);
+  game.IndexStamp = StampOfIndex(index);
   ShowNotice(game, "               HAVE FUN!             ");
 }
 

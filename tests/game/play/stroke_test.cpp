@@ -271,5 +271,25 @@ TEST_F(Stroke, AScriptPutBackWithItsOldTimeGetsANewIndex) {
   }
 }
 
+TEST_F(Stroke, AStationBuildsAnIndexOnceForEachChangeOfItsScriptWhateverOthersBuild) {
+  namespace fs = std::filesystem;
+  LogIn();
+  grevin::Game other = game_;
+  const auto builds = [](grevin::Game& station) {
+    ClearConsole();
+    (void)LoadCourseIndex(station);
+    return ScreenHas("HAVE FUN!");
+  };
+  for (int change = 1; change <= 2; ++change) {
+    // Within the minute of the script's writing its index stays stale, however often it is built.
+    WriteFile("TESTLINK.SCR", ReadFile("TESTLINK.SCR"));
+    EXPECT_TRUE(builds(game_)) << change;
+    (void)builds(other);
+    EXPECT_FALSE(builds(game_)) << change;
+    EXPECT_FALSE(builds(other)) << change;
+  }
+  EXPECT_EQ(fs::file_size("TESTLINK.NDX"), INDEX_FILE_BYTES);
+}
+
 }  // namespace
 }  // namespace talvern::testing
