@@ -124,8 +124,8 @@ Figure ProcessorTime(std::string name, double share, double ticking, double targ
 
 Figure PeakMemory(std::string name, pid_t process, pid_t yardstick) {
   constexpr std::int64_t TARGET = 3 << 20;
-  const std::int64_t peak = bench::PeakMemory(process);
-  return {std::move(name), InMiB(peak), InMiB(bench::PeakMemory(yardstick)) + " bare echo",
+  const std::int64_t peak = testing::PeakMemory(process);
+  return {std::move(name), InMiB(peak), InMiB(testing::PeakMemory(yardstick)) + " bare echo",
           InMiB(TARGET), peak <= TARGET};
 }
 

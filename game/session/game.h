@@ -14,6 +14,7 @@
 #include "common/stats_file.h"
 #include "common/tourney_file.h"
 #include "game/session/colors.h"
+#include "game/session/receive_buffer.h"
 #include "platform/clock.h"
 
 namespace talvern::grevin {
@@ -80,7 +81,7 @@ struct Game {
   Instant SessionStart;
   Instant LastKeyTime;
   Instant LastLineCheck;
-  std::string CallerKeys;  // arrived on the line, and not yet taken by a read
+  ReceiveBuffer CallerKeys;
   std::string CallerName;
   std::string CallerPassword;
   long BbsMinutesLeft = 0;

@@ -17,7 +17,7 @@ enum class Watchdog { Running, Resting };
 void ReceiveCallerKeys(Game& game) {
   const std::string received = ReceiveFromLine();
   if (!received.empty()) {
-    game.CallerKeys += received;
+    game.CallerKeys.Receive(received);
     game.LastLineCheck = Now();
   } else if (Now() > game.LastLineCheck + LINE_PROBE_INTERVAL) {
     SendToLine(std::string(1, '\0'));  // a write is what shows up a dead line
@@ -37,9 +37,10 @@ std::size_t EscapeLength(std::string_view keys) {
 }
 
 std::optional<Key> TakeCallerKey(Game& game) {
-  if (game.CallerKeys.empty()) return std::nullopt;
-  const Key key = CodeOf(game.CallerKeys.front());
-  game.CallerKeys.erase(0, key == KEY_ESC ? EscapeLength(game.CallerKeys) : 1);
+  const std::string_view waiting = game.CallerKeys.Waiting();
+  if (waiting.empty()) return std::nullopt;
+  const Key key = CodeOf(waiting.front());
+  game.CallerKeys.Take(key == KEY_ESC ? EscapeLength(waiting) : 1);
   return key;
 }
 
@@ -74,7 +75,7 @@ std::optional<Key> ReadKey(Game& game) {
 void ClearKeyBuffer(Game& game) {
   talvern::ClearKeyBuffer();
   if (game.Output.RemoteActive) ReceiveFromLine();
-  game.CallerKeys.clear();
+  game.CallerKeys.Clear();
 }
 
 Key AwaitKey(Game& game) {

@@ -10,6 +10,9 @@
 
 #include <array>
 #include <csignal>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -75,7 +78,41 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
   _exit(CANNOT_START);
 }
 
+std::ifstream ProcFile(pid_t process, const char* name) {
+  std::ifstream file("/proc/" + std::to_string(process) + "/" + name);
+  if (!file) throw std::runtime_error("process " + std::to_string(process) + " is gone");
+  return file;
+}
+
+// Whole ticks of the kernel's clock, when it does not count to the nanosecond.
+Duration ProcessorTicks(pid_t process) {
+  std::ifstream file = ProcFile(process, "stat");
+  const std::string stat{std::istreambuf_iterator<char>(file), {}};
+  std::istringstream fields(stat.substr(stat.rfind(')') + 2));  // the name may hold blanks
+  std::string field;
+  for (int skipped = 0; skipped < 11; ++skipped) fields >> field;
+  long user = 0;
+  long system = 0;
+  fields >> user >> system;
+  return std::chrono::seconds(user + system) / sysconf(_SC_CLK_TCK);
+}
+
 }  // namespace
+
+Duration ProcessorTime(pid_t process) {
+  std::ifstream file = ProcFile(process, "schedstat");
+  long long nanoseconds = 0;
+  if (file >> nanoseconds && nanoseconds > 0) return Duration(nanoseconds);
+  return ProcessorTicks(process);
+}
+
+std::int64_t PeakMemory(pid_t process) {
+  std::ifstream file = ProcFile(process, "status");
+  for (std::string line; std::getline(file, line);) {
+    if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6)) * 1024;
+  }
+  throw std::runtime_error("no peak memory for process " + std::to_string(process));
+}
 
 Pty::Pty(Emulator::Kind kind)
     : master_(posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC)), screen_(kind) {

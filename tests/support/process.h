@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/types.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -72,6 +73,11 @@ inline constexpr char ERRORS_FILE[] = "errors.txt";
 
 // A program of this build.
 std::string ProgramPath(std::string_view name);
+
+// What a running process has taken of the machine, as the kernel counts it: processor time so
+// far, of a program with one thread, and the most resident memory it has had, in bytes.
+Duration ProcessorTime(pid_t process);
+std::int64_t PeakMemory(pid_t process);
 
 class Process {
  public:

@@ -1,3 +1,6 @@
+#include <thread>
+#include <utility>
+
 #include "tests/game/fixture.h"
 #include "tests/support/process.h"
 
@@ -35,6 +38,23 @@ struct Call {
     Answer("Enter Option (1-4)", "4");
   }
 
+  void GoToFirstStroke() {
+    Answer("Enter Option (1-4)", "1");
+    Answer("FIRST TEE", " ");
+    ASSERT_TRUE(Line.Shows("Enter a selection"));
+  }
+
+  // Once the game has taken all that it was sent and waits: the processor time it has used.
+  Duration AwaitStillness() const {
+    Duration used = ProcessorTime(Door->Id());
+    for (const Instant deadline = RealNow() + REAL_PATIENCE; RealNow() < deadline;) {
+      std::this_thread::sleep_for(100ms);
+      const Duration since = std::exchange(used, ProcessorTime(Door->Id()));
+      if (used == since) break;
+    }
+    return used;
+  }
+
   Pty Line{Emulator::Kind::Caller};
   std::optional<Process> Door;
 };
@@ -45,6 +65,12 @@ class DoorScript : public GameTest {
     fs::copy_file(SourcePath("game/door.sh"), "door.sh");
     fs::create_symlink(ProgramPath("grevin"), "grevin");
     StoreConfig({.BbsMode = 'Y', .DropFilePath = ""});
+  }
+
+  static void SignUpBob() {
+    Call first("node1/DOOR.SYS", "Bob", "\r\n");
+    first.SignUp();
+    EXPECT_EQ(first.Door->Wait(), 0);
   }
 };
 
@@ -83,18 +109,26 @@ TEST_F(DoorScript, TellsTwoCallersApartAndBringsOneBackAfterAHangUp) {
 }
 
 TEST_F(DoorScript, TakesEveryKeyOfWhatArrivesInOnePiece) {
-  {
-    Call first("node1/DOOR.SYS", "Bob", "\r\n");
-    first.SignUp();
-    EXPECT_EQ(first.Door->Wait(), 0);
-  }
+  SignUpBob();
   Call bob("node1/DOOR.SYS", "Bob", "\r\n");
-  bob.Answer("Enter Option (1-4)", "1");
-  bob.Answer("FIRST TEE", " ");
-  bob.Answer("Enter a selection", "\r");
+  bob.GoToFirstStroke();
+  bob.Line.Send("\r");
   bob.Answer("Enter club", "\b\b5I\r");
   EXPECT_TRUE(bob.Line.Shows("Enter direction"));
   EXPECT_EQ(bob.Line.Screen().TextAt(17, 47, 2), "5I");
+  bob.Line.HangUp();
+  EXPECT_EQ(bob.Door->Wait(), 0);
+}
+
+TEST_F(DoorScript, TakesAKeyTypedAfterAFloodOfMegabytesAtLittleCost) {
+  SignUpBob();
+  Call bob("node1/DOOR.SYS", "Bob", "\r\n");
+  bob.GoToFirstStroke();
+  const Duration before = bob.AwaitStillness();
+  bob.Line.Send(std::string(4 << 20, 'j'));  // no option of the menu
+  EXPECT_LT(bob.AwaitStillness() - before, 1s);
+  bob.Line.Send("x");
+  EXPECT_TRUE(bob.Line.Shows("Enter club"));
   bob.Line.HangUp();
   EXPECT_EQ(bob.Door->Wait(), 0);
 }

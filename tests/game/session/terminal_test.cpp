@@ -112,6 +112,27 @@ TEST_F(Terminal, CountsACallersEscapeSequenceAsOneEsc) {
   }
 }
 
+TEST_F(Terminal, KeepsOfACallersFloodWhatAReceiveBufferHoldsAndTakesTheKeysAfterIt) {
+  ConnectLine();
+  std::size_t floodKeys = 0;
+  std::vector<Key> keys;
+  Station station([&] {
+    for (;;) {
+      if (const Key key = AwaitKey(game_); key == 'j') {
+        ++floodKeys;
+      } else {
+        keys.push_back(key);
+      }
+    }
+  });
+  station.CallerSends(std::string(1 << 18, 'j') + 'x');  // the x is lost with the overflow
+  station.RunFor(1s);
+  station.CallerSends("yz");
+  station.RunFor(1s);
+  EXPECT_EQ(floodKeys, ReceiveBuffer::ROOM);
+  EXPECT_EQ(keys, (std::vector<Key>{'y', 'z'}));
+}
+
 TEST_F(Terminal, DropsTheCallersKeysTypedAheadWithTheLocalOnes) {
   ConnectLine();
   std::vector<Key> keys;
