@@ -30,4 +30,8 @@ void SendToLine(std::string_view bytes);
 // All that the caller has typed since the last call, without waiting.
 std::string ReceiveFromLine();
 
+// Drops all that the caller has typed, and the rest of a burst of it that the line is still
+// handing on. A caller who never stops is given up on after a second.
+void DropFromLine();
+
 }  // namespace talvern

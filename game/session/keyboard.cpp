@@ -74,7 +74,7 @@ std::optional<Key> ReadKey(Game& game) {
 
 void ClearKeyBuffer(Game& game) {
   talvern::ClearKeyBuffer();
-  if (game.Output.RemoteActive) ReceiveFromLine();
+  if (game.Output.RemoteActive) DropFromLine();
   game.CallerKeys.Clear();
 }
 

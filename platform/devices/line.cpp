@@ -20,6 +20,9 @@ namespace {
 constexpr char RUBOUT = 127;
 constexpr Duration DEVICE_POLL = 20ms;
 constexpr Duration DRAIN_LIMIT = 2s;
+// The line's buffers hand on a burst in pieces, a few milliseconds apart.
+constexpr Duration BURST_GAP = 20ms;
+constexpr Duration DROP_LIMIT = 1s;
 
 constexpr std::pair<int, speed_t> STANDARD_RATES[] = {
     {110, B110},       {300, B300},       {600, B600},       {1200, B1200},    {2400, B2400},
@@ -110,6 +113,16 @@ std::string ReceiveFromLine() {
     if (!endsReturn) keys += byte == RUBOUT ? char{KEY_BACKSPACE} : byte;
   }
   return keys;
+}
+
+void DropFromLine() {
+  if (descriptor < 0) return;
+  tcflush(descriptor, TCIFLUSH);
+  for (const Instant deadline = Now() + DROP_LIMIT; Now() < deadline && !IsHungUp();) {
+    const std::string bytes = devices::ReadDevice(descriptor, BURST_GAP);
+    if (bytes.empty()) return;
+    afterReturn = bytes.back() == KEY_ENTER;  // the rest of its line end may follow
+  }
 }
 
 namespace devices {

@@ -265,4 +265,8 @@ std::string ReceiveFromLine() {
   return std::exchange(testing::fromCaller, "");
 }
 
+void DropFromLine() {
+  testing::fromCaller.clear();
+}
+
 }  // namespace talvern

@@ -133,5 +133,20 @@ TEST_F(DoorScript, TakesAKeyTypedAfterAFloodOfMegabytesAtLittleCost) {
   EXPECT_EQ(bob.Door->Wait(), 0);
 }
 
+TEST_F(DoorScript, DropsAllOfABurstTypedAheadOfAnEntry) {
+  SignUpBob();
+  Call bob("node1/DOOR.SYS", "Bob", "\r\n");
+  bob.GoToFirstStroke();
+  bob.Line.Send("x" + std::string(16383, '\r'));
+  ASSERT_TRUE(bob.Line.Shows("Enter club"));
+  bob.AwaitStillness();
+  bob.Line.Pump(100ms);
+  EXPECT_FALSE(bob.Line.Has("Enter direction")) << bob.Line.Screen().Text();
+  bob.Answer("Enter club", "\r");
+  EXPECT_TRUE(bob.Line.Shows("Enter direction"));
+  bob.Line.HangUp();
+  EXPECT_EQ(bob.Door->Wait(), 0);
+}
+
 }  // namespace
 }  // namespace talvern::testing
