@@ -1,3 +1,4 @@
+#include <functional>
 #include <thread>
 #include <utility>
 
@@ -67,10 +68,19 @@ class DoorScript : public GameTest {
     StoreConfig({.BbsMode = 'Y', .DropFilePath = ""});
   }
 
-  static void SignUpBob() {
-    Call first("node1/DOOR.SYS", "Bob", "\r\n");
-    first.SignUp();
-    EXPECT_EQ(first.Door->Wait(), 0);
+  // Bob signs up on a first call, and on his second plays from the menu of his first stroke until
+  // he hangs up.
+  static void AtBobsFirstStroke(const std::function<void(Call&)>& play) {
+    {
+      Call first("node1/DOOR.SYS", "Bob", "\r\n");
+      first.SignUp();
+      EXPECT_EQ(first.Door->Wait(), 0);
+    }
+    Call bob("node1/DOOR.SYS", "Bob", "\r\n");
+    bob.GoToFirstStroke();
+    play(bob);
+    bob.Line.HangUp();
+    EXPECT_EQ(bob.Door->Wait(), 0);
   }
 };
 
@@ -109,43 +119,34 @@ TEST_F(DoorScript, TellsTwoCallersApartAndBringsOneBackAfterAHangUp) {
 }
 
 TEST_F(DoorScript, TakesEveryKeyOfWhatArrivesInOnePiece) {
-  SignUpBob();
-  Call bob("node1/DOOR.SYS", "Bob", "\r\n");
-  bob.GoToFirstStroke();
-  bob.Line.Send("\r");
-  bob.Answer("Enter club", "\b\b5I\r");
-  EXPECT_TRUE(bob.Line.Shows("Enter direction"));
-  EXPECT_EQ(bob.Line.Screen().TextAt(17, 47, 2), "5I");
-  bob.Line.HangUp();
-  EXPECT_EQ(bob.Door->Wait(), 0);
+  AtBobsFirstStroke([](Call& bob) {
+    bob.Line.Send("\r");
+    bob.Answer("Enter club", "\b\b5I\r");
+    EXPECT_TRUE(bob.Line.Shows("Enter direction"));
+    EXPECT_EQ(bob.Line.Screen().TextAt(17, 47, 2), "5I");
+  });
 }
 
 TEST_F(DoorScript, TakesAKeyTypedAfterAFloodOfMegabytesAtLittleCost) {
-  SignUpBob();
-  Call bob("node1/DOOR.SYS", "Bob", "\r\n");
-  bob.GoToFirstStroke();
-  const Duration before = bob.AwaitStillness();
-  bob.Line.Send(std::string(4 << 20, 'j'));  // no option of the menu
-  EXPECT_LT(bob.AwaitStillness() - before, 1s);
-  bob.Line.Send("x");
-  EXPECT_TRUE(bob.Line.Shows("Enter club"));
-  bob.Line.HangUp();
-  EXPECT_EQ(bob.Door->Wait(), 0);
+  AtBobsFirstStroke([](Call& bob) {
+    const Duration before = bob.AwaitStillness();
+    bob.Line.Send(std::string(4 << 20, 'j'));  // no option of the menu
+    EXPECT_LT(bob.AwaitStillness() - before, 1s);
+    bob.Line.Send("x");
+    EXPECT_TRUE(bob.Line.Shows("Enter club"));
+  });
 }
 
 TEST_F(DoorScript, DropsAllOfABurstTypedAheadOfAnEntry) {
-  SignUpBob();
-  Call bob("node1/DOOR.SYS", "Bob", "\r\n");
-  bob.GoToFirstStroke();
-  bob.Line.Send("x" + std::string(16383, '\r'));
-  ASSERT_TRUE(bob.Line.Shows("Enter club"));
-  bob.AwaitStillness();
-  bob.Line.Pump(100ms);
-  EXPECT_FALSE(bob.Line.Has("Enter direction")) << bob.Line.Screen().Text();
-  bob.Answer("Enter club", "\r");
-  EXPECT_TRUE(bob.Line.Shows("Enter direction"));
-  bob.Line.HangUp();
-  EXPECT_EQ(bob.Door->Wait(), 0);
+  AtBobsFirstStroke([](Call& bob) {
+    bob.Line.Send("x" + std::string(16383, '\r'));
+    ASSERT_TRUE(bob.Line.Shows("Enter club"));
+    bob.AwaitStillness();
+    bob.Line.Pump(100ms);
+    EXPECT_FALSE(bob.Line.Has("Enter direction")) << bob.Line.Screen().Text();
+    bob.Answer("Enter club", "\r");
+    EXPECT_TRUE(bob.Line.Shows("Enter direction"));
+  });
 }
 
 }  // namespace
