@@ -1,5 +1,6 @@
 #include "common/dos_files.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "common/dates.h"
@@ -13,6 +14,7 @@ namespace {
 using enum LibErrorCode;
 
 constexpr int LONGEST_NAME = 64;
+constexpr int READ_AHEAD_BYTES = 4096;
 constexpr char END_OF_TEXT = 26;  // Ctrl-Z
 
 bool IsBadName(std::string_view name) {
@@ -66,6 +68,21 @@ std::string DirectoryLine(const FileEntry& file) {
          (time.Hour < 12 ? 'a' : 'p');
 }
 
+// The next bytes from the position, as many as asked for unless the file ends first. A block is
+// read afresh only when the bytes asked for run past the one read ahead.
+Result<std::string_view> ReadAhead(DosFile& file, int bytes) {
+  const std::int64_t skipped = file.Position - file.AheadAt;
+  if (skipped < 0 || skipped + bytes > std::ssize(file.Ahead)) {
+    file.Ahead.clear();
+    Result<std::string> block =
+        file.Handle.ReadSome({file.Position, std::max(bytes, READ_AHEAD_BYTES)});
+    if (!block) return block;
+    file.Ahead = std::move(*block);
+    file.AheadAt = file.Position;
+  }
+  return std::string_view(file.Ahead).substr(file.Position - file.AheadAt, bytes);
+}
+
 }  // namespace
 
 bool FileExists(std::string_view name, LibErrorCode* error) {
@@ -117,11 +134,13 @@ DosFile DosOpen(std::string_view name, OpenMode mode) {
 void DosClose(DosFile& file) {
   file.Error = file.Handle.Opened() ? None : BadHandle;
   file.Handle.Close();
+  file.Ahead.clear();
 }
 
 void DosSeek(DosFile& file, std::int64_t offset) {
   file.Error = file.Handle.Opened() ? None : BadHandle;
   file.Position = offset;
+  file.Ahead.clear();
 }
 
 std::int64_t DosGetPos(const DosFile& file) {
@@ -135,11 +154,11 @@ bool DosAtEof(DosFile& file) {
 }
 
 std::string DosReadLine(DosFile& file, int bufferBytes) {
-  const Result<std::string> buffer = file.Handle.ReadSome({file.Position, bufferBytes});
+  const Result<std::string_view> buffer = ReadAhead(file, bufferBytes);
   file.Error = MapSystemError(buffer);
   if (!buffer) return "";
 
-  std::string line = buffer->substr(0, buffer->find_first_of("\r\n"));
+  std::string line(buffer->substr(0, buffer->find_first_of("\r\n")));
   file.Position += Length(line);
   if (line.size() < buffer->size()) {
     file.Position += (*buffer)[line.size()] == '\r' ? 2 : 1;

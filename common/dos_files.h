@@ -36,11 +36,14 @@ std::vector<std::string> ReadDirectory(std::string_view pattern, LibErrorCode* e
 inline constexpr int DIRECTORY_DATE_OFFSET = 22;
 inline constexpr int DIRECTORY_TIME_OFFSET = 31;
 
-// A text file that is read line by line.
+// A text file that is read line by line. Lines come from a block read ahead, as from a file
+// buffer, so that a scan of a file does not take the shared file's gate for every line.
 struct DosFile {
   SharedFile Handle;
   std::int64_t Position = 0;
   LibErrorCode Error = LibErrorCode::None;  // of the last routine called on it
+  std::string Ahead;                        // the bytes from AheadAt on, as read; a seek drops them
+  std::int64_t AheadAt = 0;
 };
 
 inline constexpr int LINE_BUFFER_BYTES = 256;

@@ -1,8 +1,12 @@
 // Course scripts and their indexes.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <ctime>
+
 #include "common/course_index.h"
 #include "common/course_script.h"
+#include "platform/clock.h"
 #include "tests/support/folder.h"
 
 namespace talvern::testing {
@@ -14,6 +18,12 @@ std::string Times(int count, std::string_view text) {
   std::string all;
   while (count-- > 0) all += text;
   return all;
+}
+
+Duration ProcessorTimeOfThisThread() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
 std::string Cells(const auto& grid, int row, int count) {
@@ -225,6 +235,30 @@ TEST_F(Index, NothingIsWrittenDuringAScanOrAfterAFailedOne) {
   const auto expectNoIndex = [](int) { EXPECT_FALSE(std::filesystem::exists("A.NDX")); };
   EXPECT_TRUE(BuildCourseIndex("A.SCR", "A.NDX", expectNoIndex) == FileStatus::Held);
   expectNoIndex(0);
+}
+
+// Every station that holds a file open adds to the cost of each look at its locks, so a build
+// that took the script's gate for every line cost a crowd of stations seconds.
+TEST_F(Index, CostsLittleMoreWhileManyStationsHoldTheScript) {
+  std::string text;
+  for (int hole = 1; hole <= HOLES_PER_ROUND; ++hole) {
+    text += "BEGIN HOLE " + std::to_string(hole) + "\r\nBEGIN LANDSCAPE\r\n";
+    text += Times(100, std::string(60, '.') + "\r\n") + "END LANDSCAPE\r\nEND HOLE\r\n";
+  }
+  WriteFile("A.SCR", text);
+  const auto cost = [] {
+    Duration least = Duration::max();
+    for (int run = 0; run < 3; ++run) {
+      const Duration before = ProcessorTimeOfThisThread();
+      EXPECT_TRUE(BuildCourseIndex("A.SCR", "A.NDX"));
+      least = std::min(least, ProcessorTimeOfThisThread() - before);
+    }
+    return least;
+  };
+  const Duration alone = cost();
+  std::vector<SharedFile> stations;
+  for (int station = 0; station < 800; ++station) stations.emplace_back("A.SCR");
+  EXPECT_LT(cost(), 3 * alone);
 }
 
 }  // namespace
